@@ -1,6 +1,7 @@
 #include "forms/buttoncontrol.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -11,6 +12,23 @@ ButtonControl::ButtonControl(QWidget *parent, QAbstractButton *inner)
     , m_inner(inner)
 {
     embed(inner);
+    inner->installEventFilter(this);
+}
+
+bool ButtonControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt presses a focused button with Space only (Enter is left to a
+    // dialog's default button, which these windows do not have).
+    if (watched == m_inner && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat() && m_inner->isEnabled())
+                m_inner->click();
+            return true;
+        }
+    }
+    return Control::eventFilter(watched, event);
 }
 
 void ButtonControl::setCaption(const QString &caption)

@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include "forms/accessibility.h"
+
 #include <QFont>
 #include <QGridLayout>
 #include <QPainter>
@@ -38,6 +40,7 @@ Control::Control(QWidget *parent)
     : QWidget(parent)
     , m_fontName(QStringLiteral("MS Sans Serif"))
 {
+    installAccessibility();
     setFont(makeFont(m_fontName, m_fontSize));
 }
 

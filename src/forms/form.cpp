@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/accessibility.h"
 #include "forms/linecontrol.h"
 
 #include <QApplication>
@@ -137,6 +138,8 @@ void Form::Load()
     }
     guarded([this] { Form_Load(); });
     m_loading = false;
+    if (m_loaded)
+        nameControls(this);
     // A child window is shown as soon as it is loaded.
     if (m_loaded && isMdiChild() && !m_loadHidden)
         Show();
@@ -160,15 +163,21 @@ void Form::Show()
     frame->raise();
     if (m_subWindow && m_mdiArea) {
         m_mdiArea->setActiveSubWindow(m_subWindow);
-        // A new frame activated in place of an unloaded one does not always
-        // pass the focus in; the first control in tab order takes it, as
-        // it did when the window was first opened.
-        const QWidget *focus = QApplication::focusWidget();
-        if (!focus || !isAncestorOf(focus) || !focus->isVisible())
-            focusFirstControl();
     } else {
         activateWindow();
+        // A window hidden and shown again may still be the platform's
+        // focused window, and then no activation arrives to give its
+        // controls the keyboard; the widgets are told directly.
+        if (!isActiveWindow() && windowHandle() && windowHandle() == QGuiApplication::focusWindow())
+            QApplication::setActiveWindow(this);
     }
+    // A window opened again has new controls, and a new frame in place of
+    // an unloaded one does not pass the focus in; the first control in tab
+    // order takes it, as it did when the window was first opened (unless
+    // the window's code put it elsewhere).
+    const QWidget *focus = m_subWindow ? QApplication::focusWidget() : focusWidget();
+    if (!focus || !isAncestorOf(focus) || !focus->isVisible())
+        focusFirstControl();
 }
 
 void Form::applyTabOrder()

@@ -1,7 +1,10 @@
 #include "forms/label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace forms {
 
@@ -84,6 +87,39 @@ void Label::paintEvent(QPaintEvent *)
         m_fit = {m_caption, text, flags, font(), fittingFont(font(), text, flags, m_caption)};
     p.setFont(m_fit.fitted);
     p.drawText(text, flags, m_caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = text.adjusted(1, 1, -1, -1);
+        option.backgroundColor = toQColor(m_backColor);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void Label::click()
+{
+    emit Click();
+}
+
+void Label::connectNotify(const QMetaMethod &signal)
+{
+    // Reached by Tab; a click with the mouse leaves the focus where it was,
+    // as it does for any label.
+    if (signal == QMetaMethod::fromSignal(&Label::Click))
+        setFocusPolicy(Qt::TabFocus);
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (isClickable() && !(event->modifiers() & ~Qt::KeypadModifier)
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    Control::keyPressEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

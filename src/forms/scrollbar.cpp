@@ -3,8 +3,10 @@
 #include "forms/errors.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 
 namespace forms {
 
@@ -43,6 +45,25 @@ protected:
         }
         triggerAction(action);
         event->accept();
+    }
+
+    // A bar with the focus shows it with a ring round its thumb, drawn in
+    // the highlight colour so it can be seen from the back of a lecture
+    // hall.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        if (thumb.width() < 4 || thumb.height() < 4)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(thumb).adjusted(1, 1, -1, -1));
     }
 };
 } // namespace

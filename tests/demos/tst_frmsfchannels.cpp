@@ -234,6 +234,9 @@ void TestFrmSFChannels::adaptAndRestore()
 {
     hscSF()->setValue(41);
     const QImage unadaptedPlot = inside(box(QStringLiteral("picChannels")));
+    // Clicking the button gives it the focus; the window is compared with
+    // the focus where the clicks leave it.
+    cmdAdapt()->button()->setFocus();
     const QImage unadaptedWindow = testsupport::shownImage(fixture.form());
     clickAdapt();
     verifyAdaptedControls(true);

@@ -9,6 +9,7 @@ namespace forms {
 
 // What the three buttons share: a Qt button inside, its caption (condensed
 // when it would not fit the room the button leaves for it) and Click.
+// Space and Enter both press the button that has the focus.
 class ButtonControl : public Control
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
     QAbstractButton *inner() const { return m_inner; }
     void fontChangedSpec() override { fitCaption(); }
     void geometryChangedTwips() override { fitCaption(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitCaption();

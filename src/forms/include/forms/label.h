@@ -2,8 +2,12 @@
 // Label: a caption wrapped within the label's width ("&" underlines the
 // next letter), aligned left, right or centre, on an opaque or transparent
 // background, with an optional border that is flat or three-dimensional.
+// A label whose Click does something is a tab stop: Space or Enter clicks
+// it, as the mouse does, so the keyboard reaches what it does.
 
 #include "forms/control.h"
+
+#include <QMetaMethod>
 
 namespace forms {
 
@@ -37,6 +41,11 @@ public:
     OleColor ForeColor() const { return m_foreColor; }
     void setForeColor(OleColor color);
 
+    // Something answers this label's Click.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
+    // Clicks the label as the mouse or the keyboard does.
+    void click();
+
 signals:
     void Click();
 
@@ -44,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     QString m_caption;

@@ -1,0 +1,301 @@
+#include "forms/accessibility.h"
+
+#include "forms/buttoncontrol.h"
+#include "forms/events.h"
+#include "forms/frame.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/linecontrol.h"
+#include "forms/olecontainer.h"
+#include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/shape.h"
+#include "forms/usercontrol.h"
+
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace forms {
+
+namespace {
+
+// A control drawn by itself (label, picture box, shape, image, frame, OLE
+// object): its role, its name as the window gave it or as its caption
+// reads, and a press action for the ones a click acts on.
+class ControlAccessible : public QAccessibleWidget
+{
+public:
+    ControlAccessible(Control *control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        // A label whose Click does something is pressed like a button.
+        if (auto *label = qobject_cast<Label *>(object()); label && label->isClickable())
+            return QAccessible::Button;
+        return QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            if (auto *label = qobject_cast<Label *>(object()))
+                return spokenCaption(label->Caption());
+            if (auto *frame = qobject_cast<Frame *>(object()))
+                return spokenCaption(frame->Caption());
+            if (auto *ole = qobject_cast<OleContainer *>(object()))
+                return ole->Caption();
+            if (auto *shape = qobject_cast<Shape *>(object()))
+                return shapeName(shape);
+        }
+        if (t == QAccessible::Description && widget()->toolTip().isEmpty()) {
+            if (auto *shape = qobject_cast<Shape *>(object()))
+                return colourText(shape);
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (pressable())
+            return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || !pressable()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (auto *label = qobject_cast<Label *>(object()))
+            label->click();
+        else if (auto *ole = qobject_cast<OleContainer *>(object()))
+            guarded([ole] { ole->DoVerb(); });
+    }
+
+private:
+    bool pressable() const
+    {
+        if (!widget()->isEnabled())
+            return false;
+        if (auto *label = qobject_cast<Label *>(object()))
+            return label->isClickable();
+        return qobject_cast<OleContainer *>(object()) != nullptr;
+    }
+
+    static QString shapeName(const Shape *shape)
+    {
+        switch (shape->ShapeKind()) {
+        case Shape::Square: return QStringLiteral("square");
+        case Shape::Oval: return QStringLiteral("oval");
+        case Shape::Circle: return QStringLiteral("circle");
+        case Shape::RoundedRectangle: return QStringLiteral("rounded rectangle");
+        case Shape::RoundedSquare: return QStringLiteral("rounded square");
+        default: return QStringLiteral("rectangle");
+        }
+    }
+
+    // The colour a shape shows: its fill over its back colour.
+    static QString colourText(const Shape *shape)
+    {
+        OleColor colour = 0;
+        if (shape->FillStyle() == 0)
+            colour = shape->FillColor();
+        else if (shape->BackStyle() == 1)
+            colour = shape->BackColor();
+        else
+            return QString();
+        const QColor c = toQColor(colour);
+        return QStringLiteral("red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+    }
+};
+
+// The Qt bar inside a scroll bar: the scroll bar's own Min, Max and Value
+// (the Qt bar holds negated values when Min exceeds Max, which a screen
+// reader must not hear).
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    ScrollBarAccessible(QScrollBar *inner, ScrollBar *bar)
+        : QAccessibleWidget(inner, QAccessible::ScrollBar)
+        , m_bar(bar)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(m_bar->Value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return m_bar->Value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        // A value from outside the bar is taken as a user's move: held
+        // within the range, raising Change once.
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (!ok || !(wanted == wanted))
+            return;
+        const int low = std::min(m_bar->Min(), m_bar->Max());
+        const int high = std::max(m_bar->Min(), m_bar->Max());
+        const int v = int(std::clamp(std::round(wanted), double(low), double(high)));
+        guarded([this, v] { m_bar->setValue(v); });
+    }
+    QVariant maximumValue() const override { return std::max(m_bar->Min(), m_bar->Max()); }
+    QVariant minimumValue() const override { return std::min(m_bar->Min(), m_bar->Max()); }
+    QVariant minimumStepSize() const override { return m_bar->SmallChange(); }
+
+private:
+    ScrollBar *m_bar;
+};
+
+QAccessibleInterface *controlFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("QScrollBar")) {
+        if (auto *bar = qobject_cast<ScrollBar *>(widget->parentWidget()); bar && bar->bar() == widget)
+            return new ScrollBarAccessible(bar->bar(), bar);
+        return nullptr;
+    }
+    if (!className.startsWith(QLatin1String("forms::")))
+        return nullptr;
+    // Asked for the most derived class first, so each control type is
+    // matched here by its own name before its base classes'.
+    if (auto *label = qobject_cast<Label *>(object))
+        return new ControlAccessible(label, QAccessible::StaticText);
+    if (auto *picture = qobject_cast<PictureBox *>(object))
+        return new ControlAccessible(picture, QAccessible::Graphic);
+    if (auto *shape = qobject_cast<Shape *>(object))
+        return new ControlAccessible(shape, QAccessible::Graphic);
+    if (auto *image = qobject_cast<Image *>(object))
+        return new ControlAccessible(image, QAccessible::Graphic);
+    if (auto *line = qobject_cast<LineControl *>(object))
+        return new ControlAccessible(line, QAccessible::Separator);
+    if (auto *ole = qobject_cast<OleContainer *>(object))
+        return new ControlAccessible(ole, QAccessible::Button);
+    if (auto *frame = qobject_cast<Frame *>(object)) {
+        // A frame without a caption only holds controls in place.
+        return new ControlAccessible(frame, frame->Caption().isEmpty() ? QAccessible::Client : QAccessible::Grouping);
+    }
+    if (auto *user = qobject_cast<UserControl *>(object))
+        return new ControlAccessible(user, QAccessible::Grouping);
+    return nullptr;
+}
+
+bool hasWords(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool overlaps(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString spokenCaption(const QString &caption)
+{
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&x" is x; "&&" is one ampersand
+        spoken += caption[i];
+    }
+    return spoken.simplified();
+}
+
+Label *findNameLabel(const Control *control)
+{
+    const QWidget *container = control->parentWidget();
+    if (!container)
+        return nullptr;
+    const QRect c = control->geometry();
+    // Nearest first within each rank: beside on the left, above, beside on
+    // the right; a label sitting on the control (a caption over a plot)
+    // counts as above it.
+    Label *best = nullptr;
+    int bestRank = 3;
+    int bestGap = std::numeric_limits<int>::max();
+    for (Label *label : container->findChildren<Label *>(Qt::FindDirectChildrenOnly)) {
+        if (!hasWords(label->Caption()))
+            continue;
+        const QRect l = label->geometry();
+        int rank = 3;
+        int gap = 0;
+        if (overlaps(l.top(), l.bottom() + 1, c.top(), c.bottom() + 1) && l.right() < c.left()) {
+            rank = 0;
+            gap = c.left() - l.right();
+        } else if (overlaps(l.left(), l.right() + 1, c.left(), c.right() + 1) && l.top() < c.top()
+                   && l.bottom() <= c.top() + c.height() / 2) {
+            rank = 1;
+            gap = std::max(0, c.top() - l.bottom());
+        } else if (overlaps(l.top(), l.bottom() + 1, c.top(), c.bottom() + 1) && l.left() > c.right()) {
+            rank = 2;
+            gap = l.left() - c.right();
+        }
+        if (rank < bestRank || (rank == bestRank && gap < bestGap)) {
+            best = label;
+            bestRank = rank;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void nameControls(QWidget *window)
+{
+    for (Control *control : window->findChildren<Control *>()) {
+        QWidget *inner = control->focusProxy();
+        if (!inner)
+            continue;
+        // The control is announced through the widget inside it, so that
+        // is where its name goes; the control around it stays an unnamed
+        // container that screen readers pass over.
+        QString name = control->accessibleName();
+        control->setAccessibleName(QString());
+        if (name.isEmpty())
+            name = inner->accessibleName();
+        if (name.isEmpty()) {
+            if (auto *button = qobject_cast<ButtonControl *>(control)) {
+                // A button is named by its caption as it changes; one
+                // without a caption by its tooltip.
+                if (spokenCaption(button->Caption()).isEmpty())
+                    name = control->ToolTipText();
+            } else if (Label *label = findNameLabel(control)) {
+                name = spokenCaption(label->Caption());
+            }
+        }
+        inner->setAccessibleName(name);
+        if (inner->accessibleDescription().isEmpty() && inner->toolTip().isEmpty())
+            inner->setAccessibleDescription(control->ToolTipText());
+    }
+}
+
+} // namespace forms
