@@ -7,6 +7,7 @@
 #include "forms/label.h"
 #include "forms/linecontrol.h"
 #include "forms/olecontainer.h"
+#include "forms/optionbutton.h"
 #include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/shape.h"
@@ -166,6 +167,52 @@ private:
     ScrollBar *m_bar;
 };
 
+// The Qt button inside an option button. Qt takes a radio button that is
+// not exclusive among its Qt siblings for a check box; an option button's
+// group is its container, so it is announced as what it is.
+class OptionAccessible : public QAccessibleWidget
+{
+public:
+    OptionAccessible(QAbstractButton *inner, OptionButton *option)
+        : QAccessibleWidget(inner, QAccessible::RadioButton)
+        , m_option(option)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return spokenCaption(m_option->Caption());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = m_option->Value();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (widget()->isEnabled())
+                static_cast<QAbstractButton *>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton *m_option;
+};
+
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -174,6 +221,11 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
     if (className == QLatin1String("QScrollBar")) {
         if (auto *bar = qobject_cast<ScrollBar *>(widget->parentWidget()); bar && bar->bar() == widget)
             return new ScrollBarAccessible(bar->bar(), bar);
+        return nullptr;
+    }
+    if (className == QLatin1String("QRadioButton")) {
+        if (auto *option = qobject_cast<OptionButton *>(widget->parentWidget()); option && option->button() == widget)
+            return new OptionAccessible(option->button(), option);
         return nullptr;
     }
     if (!className.startsWith(QLatin1String("forms::")))
@@ -206,7 +258,8 @@ bool hasWords(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-bool overlaps(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
+// How many pixels the spans [a0, a1] and [b0, b1] share.
+int shared(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0) + 1); }
 
 } // namespace
 
@@ -237,30 +290,40 @@ Label *findNameLabel(const Control *control)
     if (!container)
         return nullptr;
     const QRect c = control->geometry();
+    const bool shown = control->isVisibleTo(container);
     // Nearest first within each rank: beside on the left, above, beside on
-    // the right; a label sitting on the control (a caption over a plot)
-    // counts as above it.
+    // the right, below (a title under a bar). A label that comes and goes
+    // on its own (a "Match" sign) names nothing that stays.
+    enum Rank { Left, Above, Right, Below, Unrelated };
     Label *best = nullptr;
-    int bestRank = 3;
+    Rank bestRank = Unrelated;
     int bestGap = std::numeric_limits<int>::max();
     for (Label *label : container->findChildren<Label *>(Qt::FindDirectChildrenOnly)) {
-        if (!hasWords(label->Caption()))
+        if (!hasWords(label->Caption()) || label->isVisibleTo(container) != shown)
             continue;
         const QRect l = label->geometry();
-        int rank = 3;
+        // Sharing a row or column means sharing at least half of the
+        // smaller extent; a label may touch or overlap its control by a
+        // pixel or two where twips round.
+        const bool sameRow = shared(l.top(), l.bottom(), c.top(), c.bottom()) * 2 >= std::min(l.height(), c.height());
+        const bool sameColumn = shared(l.left(), l.right(), c.left(), c.right()) * 2 >= std::min(l.width(), c.width());
+        constexpr int Touch = 3;
+        Rank rank = Unrelated;
         int gap = 0;
-        if (overlaps(l.top(), l.bottom() + 1, c.top(), c.bottom() + 1) && l.right() < c.left()) {
-            rank = 0;
+        if (sameRow && l.left() < c.left() && l.right() < c.left() + Touch) {
+            rank = Left;
             gap = c.left() - l.right();
-        } else if (overlaps(l.left(), l.right() + 1, c.left(), c.right() + 1) && l.top() < c.top()
-                   && l.bottom() <= c.top() + c.height() / 2) {
-            rank = 1;
-            gap = std::max(0, c.top() - l.bottom());
-        } else if (overlaps(l.top(), l.bottom() + 1, c.top(), c.bottom() + 1) && l.left() > c.right()) {
-            rank = 2;
+        } else if (sameColumn && l.top() < c.top() && l.bottom() < c.top() + Touch) {
+            rank = Above;
+            gap = c.top() - l.bottom();
+        } else if (sameRow && l.right() > c.right() && l.left() > c.right() - Touch) {
+            rank = Right;
             gap = l.left() - c.right();
+        } else if (sameColumn && l.bottom() > c.bottom() && l.top() > c.bottom() - Touch) {
+            rank = Below;
+            gap = l.top() - c.bottom();
         }
-        if (rank < bestRank || (rank == bestRank && gap < bestGap)) {
+        if (rank < bestRank || (rank == bestRank && rank != Unrelated && gap < bestGap)) {
             best = label;
             bestRank = rank;
             bestGap = gap;
@@ -289,7 +352,11 @@ void nameControls(QWidget *window)
                 if (spokenCaption(button->Caption()).isEmpty())
                     name = control->ToolTipText();
             } else if (Label *label = findNameLabel(control)) {
+                // "Contrast (% of Max) =" introduces a reading; the name is
+                // what comes before the sign.
                 name = spokenCaption(label->Caption());
+                while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':')))
+                    name = name.chopped(1).trimmed();
             }
         }
         inner->setAccessibleName(name);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <limits>
 
 namespace forms {
 
@@ -119,7 +120,6 @@ void Form::Load()
     m_positioned = false;
     applyDesign();
     createControls();
-    applyTabOrder();
     if (isMdiChild() && m_mdiArea) {
         auto *sub = new FormSubWindow(this);
         Qt::WindowFlags flags = Qt::SubWindow;
@@ -161,8 +161,19 @@ void Form::Show()
         show();
     frame->show();
     frame->raise();
+    // A window opened again has new controls; the first in tab order takes
+    // the keyboard, as it did when the window was first opened, unless the
+    // window's code put it elsewhere. It is chosen before the activation,
+    // which hands the keyboard to it.
+    const QWidget *focus = focusWidget();
+    if (!focus || !focus->isVisible())
+        focusFirstControl();
     if (m_subWindow && m_mdiArea) {
         m_mdiArea->setActiveSubWindow(m_subWindow);
+        // A new frame activated in place of an unloaded one does not always
+        // pass the focus in.
+        if (QWidget *chosen = focusWidget(); chosen && !chosen->hasFocus())
+            chosen->setFocus(Qt::OtherFocusReason);
     } else {
         activateWindow();
         // A window hidden and shown again may still be the platform's
@@ -171,36 +182,63 @@ void Form::Show()
         if (!isActiveWindow() && windowHandle() && windowHandle() == QGuiApplication::focusWindow())
             QApplication::setActiveWindow(this);
     }
-    // A window opened again has new controls, and a new frame in place of
-    // an unloaded one does not pass the focus in; the first control in tab
-    // order takes it, as it did when the window was first opened (unless
-    // the window's code put it elsewhere).
-    const QWidget *focus = m_subWindow ? QApplication::focusWidget() : focusWidget();
-    if (!focus || !isAncestorOf(focus) || !focus->isVisible())
-        focusFirstControl();
 }
 
-void Form::applyTabOrder()
+QList<QWidget *> Form::tabStops() const
 {
-    QList<Control *> numbered;
-    for (Control *control : findChildren<Control *>()) {
-        if (control->TabIndex() >= 0)
-            numbered << control;
+    // Every widget that Tab can give the focus to, the controls given a
+    // place in the tab order first, by that place, then the others in the
+    // order they were made. A widget takes the place of the nearest control
+    // around it that has one (a text box inside a numbered picture box
+    // has its own). Qt's own chain is not used: Qt 6.4 corrupts it when
+    // ordering widgets that their controls pass the focus to.
+    struct Stop
+    {
+        QWidget *widget;
+        int place;
+    };
+    std::vector<Stop> stops;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->isWindow())
+            continue;
+        int place = std::numeric_limits<int>::max();
+        for (QWidget *up = w; up && up != this; up = up->parentWidget()) {
+            if (auto *control = qobject_cast<Control *>(up); control && control->TabIndex() >= 0) {
+                place = control->TabIndex();
+                break;
+            }
+        }
+        stops.push_back({w, place});
     }
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const Control *a, const Control *b) { return a->TabIndex() < b->TabIndex(); });
-    for (qsizetype i = 1; i < numbered.size(); ++i)
-        setTabOrder(numbered[i - 1], numbered[i]);
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.place < b.place; });
+    QList<QWidget *> order;
+    for (const Stop &stop : stops) {
+        if (stop.widget->isVisibleTo(this) && stop.widget->isEnabled())
+            order << stop.widget;
+    }
+    return order;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> stops = tabStops();
+    if (stops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    // Where the focus is: a stop, or inside one (a page in a browser).
+    qsizetype at = -1;
+    for (QWidget *w = QApplication::focusWidget(); w && at < 0 && w != this; w = w->parentWidget())
+        at = stops.indexOf(w);
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::focusFirstControl()
 {
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    const QList<QWidget *> stops = tabStops();
+    if (!stops.isEmpty())
+        stops.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::Hide()
@@ -429,6 +467,16 @@ void Form::validateOnFocusChange(QWidget *old, QWidget *now)
         m_refocusing = true;
         from->setFocus(Qt::OtherFocusReason);
         m_refocusing = false;
+    }
+}
+
+void Form::setSpokenNames(std::initializer_list<std::pair<const char *, const char *>> names)
+{
+    for (const auto &[control, spoken] : names) {
+        QWidget *widget = findChild<QWidget *>(QString::fromUtf8(control));
+        Q_ASSERT_X(widget, "setSpokenNames", control);
+        if (widget)
+            widget->setAccessibleName(QString::fromUtf8(spoken));
     }
 }
 

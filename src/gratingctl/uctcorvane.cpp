@@ -1,5 +1,7 @@
 #include "uctcorvane.h"
 
+#include "forms/accessibility.h"
+
 #include "plotting/modcorvane.h"
 
 #include <cmath>
@@ -61,8 +63,15 @@ void UctCorvane::createControls()
         addIndexed(optSF, i, 2640 + 480 * i, 4920, 255, 255)->setCaption(QStringLiteral("1"));
         const FrequencyCaption &f = frequencyCaptions[i];
         addIndexed(Label1, i, f.left, 5160, f.width, 255)->setCaption(QString::fromLatin1(f.caption));
+        optSF[i]->setAccessibleName(QString::fromLatin1(f.caption).trimmed() + QStringLiteral(" cycles"));
     }
     optSF[0]->setValue(true);
+
+    // What a screen reader calls the control and its parts, whichever
+    // program hosts it.
+    setAccessibleName(QStringLiteral("contrast sensitivity grating"));
+    picGrating->setAccessibleName(QStringLiteral("sine-wave grating"));
+    nameControls(this);
 
     // Dragging redraws continuously: Scroll does what Change does.
     on(vscContrastRatio, &ScrollBar::Change, this, &UctCorvane::vscContrastRatio_Change);

@@ -34,6 +34,9 @@ void FrmAbout::createControls()
     Command1->setCaption(QStringLiteral("Close"));
 
     on(Command1, &CommandButton::Click, this, &FrmAbout::Command1_Click);
+    setSpokenNames({
+        {"Image1", "program icon"},
+    });
 }
 
 void FrmAbout::Command1_Click()

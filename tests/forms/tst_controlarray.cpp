@@ -86,7 +86,9 @@ void TestControlArray::eventsReachOneHandlerWithIndex()
     // Picture box 1 maps its 100 x 50 user scale over 100 x 100 pixels.
     QTest::mouseClick(form.picShow[1], Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 20));
     QTest::mouseClick(form.picShow[0], Qt::RightButton, {}, QPoint(1, 2));
-    QCOMPARE(form.events, (QStringList{"click 5", "click 0", "change 2 0", "change 1 499",
+    // The window opened with the focus on the first bar in tab order; the
+    // click that takes it away validates that bar.
+    QCOMPARE(form.events, (QStringList{"validate 0", "click 5", "click 0", "change 2 0", "change 1 499",
                                        "down 1 1 1 50 10", "down 0 2 0 1 1"}));
     form.Unload();
 }
@@ -134,9 +136,9 @@ void TestControlArray::reloadedMembersConnectOnce()
     for (int round = 0; round < 3; ++round) {
         form.events.clear();
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::mouseClick(form.cmdZero[1]->button(), Qt::LeftButton);
-        QCOMPARE(form.events, QStringList{"click 1"});
+        QCOMPARE(form.events, (QStringList{"validate 0", "click 1"}));
         form.Unload();
         testsupport::settle();
     }

@@ -2,7 +2,8 @@
 // command or its close box) it shows exactly what it showed the first time.
 // Handled roughly (junk typed and a document pasted into every text box, every scroll bar pushed
 // to both ends, every button pressed, every timer run, then closed),
-// nothing may crash, hang or leave a timer running.
+// nothing may crash, hang or leave a timer running. With the keyboard
+// alone, Tab reaches every control that takes input, in the design's order.
 
 #include "support/testsupport.h"
 
@@ -10,6 +11,7 @@
 #include "shell/windowtable.h"
 
 #include <QClipboard>
+#include <algorithm>
 
 using namespace forms;
 
@@ -24,6 +26,8 @@ private slots:
     void reopensWhole();
     void survivesRoughHandling_data();
     void survivesRoughHandling();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
 };
 
 namespace {
@@ -200,6 +204,97 @@ void TestAllWindows::survivesRoughHandling()
     testsupport::settle();
     QVERIFY(!form->isLoaded());
     QVERIFY(form->timers().isEmpty());
+}
+
+namespace {
+// The control of the window that holds the focus widget.
+Control *focusedControl(Form *form)
+{
+    for (QWidget *w = QApplication::focusWidget(); w && w != form; w = w->parentWidget()) {
+        if (auto *control = qobject_cast<Control *>(w))
+            return form->isAncestorOf(control) ? control : nullptr;
+    }
+    return nullptr;
+}
+
+// The controls the focus visits from where it is, pressing Tab (with the
+// modifiers) until it comes back round.
+QList<Control *> walk(Form *form, Qt::KeyboardModifiers modifiers)
+{
+    QList<Control *> visited;
+    QWidget *start = QApplication::focusWidget();
+    for (int step = 0; step < 300; ++step) {
+        Control *at = focusedControl(form);
+        if (!at)
+            break; // the focus left the window
+        if (visited.isEmpty() || visited.last() != at)
+            visited << at;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        if (QApplication::focusWidget() == start)
+            return visited;
+    }
+    visited << nullptr; // never came round
+    return visited;
+}
+
+bool takesInput(Control *control)
+{
+    if (auto *label = qobject_cast<Label *>(control))
+        return label->isClickable();
+    return qobject_cast<ScrollBar *>(control) || qobject_cast<TextBox *>(control)
+           || qobject_cast<ButtonControl *>(control) || qobject_cast<OleContainer *>(control);
+}
+} // namespace
+
+void TestAllWindows::tabReachesEveryControl_data()
+{
+    addWindowRows();
+}
+
+void TestAllWindows::tabReachesEveryControl()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    testsupport::MessageRecorder boxes;
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    testsupport::choose(main, item);
+    Form *form = main.form(window);
+    QVERIFY(testsupport::insideShown(form));
+    testsupport::waitForPages(form);
+    const QList<Control *> controls = form->findChildren<Control *>();
+    if (std::none_of(controls.begin(), controls.end(), takesInput))
+        return; // a picture to look at (the contrast-sensitivity chart)
+    // The window opens with the keyboard in it.
+    QVERIFY2(focusedControl(form), "no control has the focus");
+
+    const QList<Control *> forward = walk(form, Qt::NoModifier);
+    QVERIFY2(!forward.contains(nullptr), "Tab does not come back round the window");
+    for (Control *control : controls) {
+        if (control->isVisible() && control->isEnabled() && takesInput(control))
+            QVERIFY2(forward.contains(control), qPrintable(control->objectName() + QStringLiteral(" is out of reach")));
+    }
+    // The controls given a place in the tab order come in that order, from
+    // the first of them round to the last.
+    QList<int> order;
+    for (Control *control : forward) {
+        if (control->TabIndex() >= 0)
+            order << control->TabIndex();
+    }
+    std::rotate(order.begin(), std::min_element(order.begin(), order.end()), order.end());
+    QStringList shown;
+    for (int index : order)
+        shown << QString::number(index);
+    QVERIFY2(std::is_sorted(order.begin(), order.end()), qPrintable(shown.join(QLatin1Char(' '))));
+
+    // Shift+Tab goes round the other way.
+    QList<Control *> backward = walk(form, Qt::ShiftModifier);
+    QVERIFY2(!backward.contains(nullptr), "Shift+Tab does not come back round the window");
+    std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(backward, forward);
+    form->Unload();
+    testsupport::settle();
 }
 
 QTEST_MAIN(TestAllWindows)

@@ -55,6 +55,18 @@ void FrmColorMixer::createControls()
     on(scrGreen, &ScrollBar::Scroll, this, &FrmColorMixer::scrGreen_Scroll);
     on(scrBlue, &ScrollBar::Change, this, &FrmColorMixer::scrBlue_Change);
     on(scrBlue, &ScrollBar::Scroll, this, &FrmColorMixer::scrBlue_Scroll);
+    setSpokenNames({
+        {"scrRed", "Red"},
+        {"scrGreen", "Green"},
+        {"scrBlue", "Blue"},
+        {"shpRed", "red light"},
+        {"shpGreen", "green light"},
+        {"shpBlue", "blue light"},
+        {"shpRandG", "red and green mixed"},
+        {"shpRandB", "red and blue mixed"},
+        {"shpGandB", "green and blue mixed"},
+        {"shpRGB", "all three mixed"},
+    });
 }
 
 // Each handler recolours only the four patches that contain its primary;

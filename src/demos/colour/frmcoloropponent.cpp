@@ -193,6 +193,16 @@ void FrmColorOpponent::createControls()
     on(cmdRemoveB, &CommandButton::Click, this, &FrmColorOpponent::cmdRemoveB_Click);
     on(cmdRemoveG, &CommandButton::Click, this, &FrmColorOpponent::cmdRemoveG_Click);
     on(cmdRemoveR, &CommandButton::Click, this, &FrmColorOpponent::cmdRemoveR_Click);
+    setSpokenNames({
+        {"vscB", "B cone"},
+        {"vscG", "G cone"},
+        {"vscR", "R cone"},
+        {"rectB", "B cone output"},
+        {"rectG", "G cone output"},
+        {"rectR", "R cone output"},
+        {"cirBY", "blue-yellow channel"},
+        {"cirRG", "red-green channel"},
+    });
 }
 
 // The patches and cone value labels keep their design black and "0" until

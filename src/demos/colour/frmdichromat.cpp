@@ -197,6 +197,16 @@ void FrmDiChromat::createControls()
     on(picComparison, &PictureBox::MouseMove, this, &FrmDiChromat::picComparison_MouseMove);
     on(picStandard, &PictureBox::MouseDown, this, &FrmDiChromat::picStandard_MouseDown);
     on(picStandard, &PictureBox::MouseMove, this, &FrmDiChromat::picStandard_MouseMove);
+    setSpokenNames({
+        {"cirStandard", "standard light"},
+        {"cirComparison", "comparison light"},
+        {"picStandard", "plot of the standard"},
+        {"picComparison", "plot of the comparison"},
+        {"HScroll1", "Comparison wavelength"},
+        {"VScroll1", "Comparison intensity"},
+        {"hscStandard", "Standard wavelength"},
+        {"vscPrim2", "Primary 2 intensity"},
+    });
 }
 
 void FrmDiChromat::Form_Load()

@@ -127,6 +127,14 @@ void FrmMonoChromat::createControls()
     on(VScroll1, &ScrollBar::Scroll, this, &FrmMonoChromat::VScroll1_Scroll);
     on(picComparison, &PictureBox::MouseDown, this, &FrmMonoChromat::picComparison_MouseDown);
     on(picComparison, &PictureBox::MouseMove, this, &FrmMonoChromat::picComparison_MouseMove);
+    setSpokenNames({
+        {"cirStandard", "standard patch"},
+        {"cirComparison", "comparison patch"},
+        {"picStandard", "plot of the standard"},
+        {"picComparison", "plot of the comparison"},
+        {"HScroll1", "Comparison wavelength"},
+        {"VScroll1", "Comparison intensity"},
+    });
 }
 
 void FrmMonoChromat::Form_Load()

@@ -106,6 +106,18 @@ void FrmTrichromatic::createControls()
     on(cmdR, &CommandButton::Click, this, &FrmTrichromatic::cmdR_Click);
     on(picChannels, &PictureBox::MouseDown, this, &FrmTrichromatic::picChannels_MouseDown);
     on(picChannels, &PictureBox::MouseMove, this, &FrmTrichromatic::picChannels_MouseMove);
+    setSpokenNames({
+        {"picChannels", "cone sensitivity curves"},
+        {"picAact", "short-wavelength cone activity"},
+        {"picBact", "middle-wavelength cone activity"},
+        {"picCact", "long-wavelength cone activity"},
+        {"Picture2", "edge of the middle-wavelength bar"},
+        {"Picture4", "edge of the long-wavelength bar"},
+        {"Shape1(0)", "short-wavelength cone's output colour"},
+        {"Shape1(1)", "middle-wavelength cone's output colour"},
+        {"Shape1(2)", "long-wavelength cone's output colour"},
+        {"Shape1(3)", "combined output colour"},
+    });
 }
 
 void FrmTrichromatic::Form_Load()

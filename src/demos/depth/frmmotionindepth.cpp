@@ -84,6 +84,9 @@ void FrmMotionInDepth::createControls()
     on(cmdStart, &CommandButton::Click, this, &FrmMotionInDepth::cmdStart_Click);
     optAnaglyph.on(&OptionButton::Click, this, &FrmMotionInDepth::optAnaglyph_Click);
     on(Timer1, &Timer::Tick, this, &FrmMotionInDepth::Timer1_Timer);
+    setSpokenNames({
+        {"picDepth", "rectangle moving in depth"},
+    });
 }
 
 void FrmMotionInDepth::Form_Load()

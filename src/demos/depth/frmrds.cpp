@@ -91,6 +91,13 @@ void FrmRDS::createControls()
     optAnaglyph.on(&OptionButton::Click, this, &FrmRDS::optAnaglyph_Click);
     on(cmdContinuous, &CommandButton::Click, this, &FrmRDS::cmdContinuous_Click);
     on(Timer1, &Timer::Tick, this, &FrmRDS::Timer1_Timer);
+    setSpokenNames({
+        {"picBothEyes", "random-dot stereogram"},
+        {"picLeftEye", "left-eye dots"},
+        {"picRightEye", "right-eye dots"},
+        {"picDisp", "target size"},
+        {"hscDisp", "Disparity"},
+    });
 }
 
 void FrmRDS::Form_Load()

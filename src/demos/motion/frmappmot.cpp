@@ -67,6 +67,10 @@ void FrmAppMot::createControls()
     on(hscTimeOne, &ScrollBar::Change, this, &FrmAppMot::hscTimeOne_Change);
     on(timStimDur, &Timer::Tick, this, &FrmAppMot::timStimDur_Timer);
     on(timISI, &Timer::Tick, this, &FrmAppMot::timISI_Timer);
+    setSpokenNames({
+        {"picLeft", "left square"},
+        {"picRight", "right square"},
+    });
 }
 
 void FrmAppMot::Form_Load()

@@ -74,6 +74,9 @@ void FrmFrame::createControls()
     on(cmdStart, &CommandButton::Click, this, &FrmFrame::cmdStart_Click);
     on(cmdRemove, &CommandButton::Click, this, &FrmFrame::cmdRemove_Click);
     on(timFrame, &Timer::Tick, this, &FrmFrame::timFrame_Timer);
+    setSpokenNames({
+        {"picFrame", "rolling wheel"},
+    });
 }
 
 void FrmFrame::Form_Load()

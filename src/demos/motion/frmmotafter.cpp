@@ -75,6 +75,9 @@ void FrmMotAfter::createControls()
     on(cmdStart, &CommandButton::Click, this, &FrmMotAfter::cmdStart_Click);
     on(tim1, &Timer::Tick, this, &FrmMotAfter::tim1_Timer);
     on(timTotal, &Timer::Tick, this, &FrmMotAfter::timTotal_Timer);
+    setSpokenNames({
+        {"imgSpiral", "spiral"},
+    });
 }
 
 void FrmMotAfter::Form_Load()

@@ -92,6 +92,10 @@ void FrmStructFromMotion::createControls()
     on(cmdMove, &CommandButton::Click, this, &FrmStructFromMotion::cmdMove_Click);
     on(timPause, &Timer::Tick, this, &FrmStructFromMotion::timPause_Timer);
     on(timMove, &Timer::Tick, this, &FrmStructFromMotion::timMove_Timer);
+    setSpokenNames({
+        {"picStruct", "random-dot field"},
+        {"Square", "textured square"},
+    });
 }
 
 void FrmStructFromMotion::Form_Load()

@@ -103,6 +103,13 @@ void FrmLinInterp::createControls()
     on(txtUpperPercent, &Control::Validate, this, &FrmLinInterp::txtUpperPercent_Validate);
     on(txtLowerVal, &Control::Validate, this, &FrmLinInterp::txtLowerVal_Validate);
     on(txtUpperVal, &Control::Validate, this, &FrmLinInterp::txtUpperVal_Validate);
+    setSpokenNames({
+        {"txtThreshPercent", "Threshold %"},
+        {"txtLowerPersentage", "Lower %"},
+        {"txtUpperVal", "Upper Value"},
+        {"txtLowerVal", "Lower Value"},
+        {"txtUpperPercent", "Upper %"},
+    });
 }
 
 void FrmLinInterp::txtLowerPersentage_Change()

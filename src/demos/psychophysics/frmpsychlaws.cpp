@@ -95,6 +95,13 @@ void FrmPsychLaws::createControls()
     hscB.on(&ScrollBar::Change, this, &FrmPsychLaws::hscB_Change);
     hscB.on(&ScrollBar::Scroll, this, &FrmPsychLaws::hscB_Scroll);
     chkB.on(&CheckBox::Click, this, &FrmPsychLaws::chkB_Click);
+    setSpokenNames({
+        {"picGraph", "graph of sensation against intensity"},
+        {"txtSensation", "Sensation"},
+        {"hscB(0)", "b - 1"},
+        {"hscB(1)", "b - 2"},
+        {"hscB(2)", "b - 3"},
+    });
 }
 
 void FrmPsychLaws::Form_Load()

@@ -151,6 +151,10 @@ void FrmSTDBasic::createControls()
     on(FalseAlarmLabel, &Label::Click, this, &FrmSTDBasic::FalseAlarmLabel_Click);
     on(MissesLabel, &Label::Click, this, &FrmSTDBasic::MissesLabel_Click);
     on(CorrectRejectionLabel, &Label::Click, this, &FrmSTDBasic::CorrectRejectionLabel_Click);
+    setSpokenNames({
+        {"picPlotArea", "signal detection plot"},
+        {"txtSigNoise", "Signal + Noise"},
+    });
 }
 
 void FrmSTDBasic::Form_Load()

@@ -38,6 +38,10 @@ void FrmBallistic::createControls()
 
     on(cmdStart, &CommandButton::Click, this, &FrmBallistic::cmdStart_Click);
     on(timStimDur, &Timer::Tick, this, &FrmBallistic::timStimDur_Timer);
+    setSpokenNames({
+        {"picLeft", "left square"},
+        {"picRight", "right square"},
+    });
 }
 
 void FrmBallistic::Form_Load()

@@ -53,6 +53,11 @@ void FrmBasicLight::createControls()
     // Change only: a dragged thumb takes effect when it is released.
     on(hscFreq, &ScrollBar::Change, this, &FrmBasicLight::hscFreq_Change);
     on(vscAmp, &ScrollBar::Change, this, &FrmBasicLight::vscAmp_Change);
+    setSpokenNames({
+        {"picLight", "light wave"},
+        {"vscAmp", "Amplitude"},
+        {"picShowColor", "colour of the light"},
+    });
 }
 
 void FrmBasicLight::Form_Load()

@@ -54,6 +54,7 @@ void FrmFourier::createControls()
         bar->setSmallChange(2);
         bar->setLargeChange(100);
         bar->setValue(1000);
+        bar->setAccessibleName(QStringLiteral("Harmonic %1").arg(i + 1));
     }
     const auto buttonRow = [this](ControlArray<CommandButton> &row, double top, const QString &tip) {
         for (int i = 0; i < Harmonics; ++i) {
@@ -101,6 +102,12 @@ void FrmFourier::createControls()
     cmdZero.on(&CommandButton::Click, this, &FrmFourier::cmdZero_Click);
     on(cmdZeroAll, &CommandButton::Click, this, &FrmFourier::cmdZeroAll_Click);
     on(cmdReset, &CommandButton::Click, this, &FrmFourier::cmdReset_Click);
+    setSpokenNames({
+        {"picShow(0)", "square wave as a waveform"},
+        {"picShow(1)", "square wave as a grating"},
+        {"picShow(2)", "sum of the harmonics as a waveform"},
+        {"picShow(3)", "sum of the harmonics as a grating"},
+    });
 }
 
 void FrmFourier::Form_Load()

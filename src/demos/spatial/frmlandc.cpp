@@ -38,6 +38,10 @@ void FrmLandC::createControls()
 
     on(timTimer, &Timer::Tick, this, &FrmLandC::timTimer_Timer);
     on(brwWebBrowser, &WebBrowser::DownloadComplete, this, &FrmLandC::brwWebBrowser_DownloadComplete);
+    setSpokenNames({
+        {"picAddress", "address bar"},
+        {"brwWebBrowser", "Landolt C page"},
+    });
 }
 
 void FrmLandC::Form_Load()

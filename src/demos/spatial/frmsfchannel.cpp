@@ -89,6 +89,15 @@ void FrmSFChannel::createControls()
     on(hscSF, &ScrollBar::Scroll, this, &FrmSFChannel::hscSF_Scroll);
     on(vscContrast, &ScrollBar::Change, this, &FrmSFChannel::vscContrast_Change);
     on(vscContrast, &ScrollBar::Scroll, this, &FrmSFChannel::vscContrast_Scroll);
+    setSpokenNames({
+        {"picChannel", "channel plot"},
+        {"picAct(0)", "standard's firing rate"},
+        {"picAct(1)", "comparison's firing rate"},
+        {"picStandard", "standard grating"},
+        {"picComparison", "comparison grating"},
+        {"hscSF", "Comparison spatial frequency"},
+        {"vscContrast", "Comparison contrast"},
+    });
 }
 
 void FrmSFChannel::Form_Load()

@@ -107,6 +107,15 @@ void FrmSFChannels::createControls()
     on(hscSF, &ScrollBar::Change, this, &FrmSFChannels::hscSF_Change);
     on(hscSF, &ScrollBar::Scroll, this, &FrmSFChannels::hscSF_Scroll);
     on(cmdAdapt, &CommandButton::Click, this, &FrmSFChannels::cmdAdapt_Click);
+    setSpokenNames({
+        {"picChannels", "channel plot"},
+        {"picAact", "channel A's firing rate"},
+        {"picBact", "channel B's firing rate"},
+        {"picCact", "channel C's firing rate"},
+        {"picGrating", "input grating"},
+        {"picAdapt", "adapted grating"},
+        {"hscSF", "Input grating spatial frequency"},
+    });
 }
 
 void FrmSFChannels::Form_Load()

@@ -48,6 +48,13 @@ void FrmSimCon1::createControls()
     on(cmdReset, &CommandButton::Click, this, &FrmSimCon1::cmdReset_Click);
     on(vscrRigh, &ScrollBar::Change, this, &FrmSimCon1::vscrRigh_Change);
     on(vscrRigh, &ScrollBar::Scroll, this, &FrmSimCon1::vscrRigh_Scroll);
+    setSpokenNames({
+        {"picSurround(0)", "left surround"},
+        {"picSurround(1)", "right surround"},
+        {"picCenter(0)", "left patch"},
+        {"picCenter(1)", "right patch"},
+        {"vscrRigh", "Grey of the right patch"},
+    });
 }
 
 void FrmSimCon1::Form_Load()

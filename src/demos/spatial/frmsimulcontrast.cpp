@@ -25,6 +25,10 @@ void FrmSimulContrast::createControls()
 
     on(cmdStart, &CommandButton::Click, this, &FrmSimulContrast::cmdStart_Click);
     on(Timer1, &Timer::Tick, this, &FrmSimulContrast::Timer1_Timer);
+    setSpokenNames({
+        {"picSurround", "surround"},
+        {"picCenter", "centre patch"},
+    });
 }
 
 void FrmSimulContrast::Form_Load()

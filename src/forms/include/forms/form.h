@@ -16,6 +16,8 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 #include <QPointer>
 #include <QMdiArea>
@@ -136,6 +138,11 @@ protected:
         array.insert(index, control);
         return control;
     }
+    // What screen readers call the controls that no label beside or above
+    // names rightly: picture boxes, shapes and images by what they show, a
+    // bar whose neighbouring label says something else. Pairs of a
+    // control's name and its spoken name.
+    void setSpokenNames(std::initializer_list<std::pair<const char *, const char *>> names);
     LineControl *addLine(QWidget *container, const QString &name, double x1, double y1, double x2,
                          double y2);
     Timer *addTimer(const QString &name, int interval, bool enabled = true);
@@ -148,6 +155,8 @@ protected:
     qreal canvasRatio() const override { return devicePixelRatioF(); }
     void canvasChanged() override { update(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab go round the window's controls in its tab order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void applyDesign();
@@ -156,8 +165,9 @@ private:
     QWidget *frameWidget() const;
     void placeFrame();
     void validateOnFocusChange(QWidget *old, QWidget *now);
+    // The widgets Tab goes through, in the window's tab order.
+    QList<QWidget *> tabStops() const;
     void focusFirstControl();
-    void applyTabOrder();
     // Keeps Left and Top with the frame the user moved to at.
     void followFrame(QPoint at);
 
