@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace forms {
 
@@ -88,11 +86,11 @@ void Label::paintEvent(QPaintEvent *)
     p.setFont(m_fit.fitted);
     p.drawText(text, flags, m_caption);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = text.adjusted(1, 1, -1, -1);
-        option.backgroundColor = toQColor(m_backColor);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        // A dotted frame in the caption's own colour shows on whatever
+        // colour the label has taken.
+        p.setPen(QPen(toQColor(m_foreColor), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(text.adjusted(1, 1, -2, -2));
     }
 }
 

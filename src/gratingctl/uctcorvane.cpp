@@ -63,7 +63,8 @@ void UctCorvane::createControls()
         addIndexed(optSF, i, 2640 + 480 * i, 4920, 255, 255)->setCaption(QStringLiteral("1"));
         const FrequencyCaption &f = frequencyCaptions[i];
         addIndexed(Label1, i, f.left, 5160, f.width, 255)->setCaption(QString::fromLatin1(f.caption));
-        optSF[i]->setAccessibleName(QString::fromLatin1(f.caption).trimmed() + QStringLiteral(" cycles"));
+        const QString cycles = QString::fromLatin1(f.caption).trimmed();
+        optSF[i]->setAccessibleName(cycles + (cycles == QLatin1String("1") ? QStringLiteral(" cycle") : QStringLiteral(" cycles")));
     }
     optSF[0]->setValue(true);
 
