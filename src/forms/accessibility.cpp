@@ -23,6 +23,10 @@ namespace forms {
 
 namespace {
 
+// The caption as a screen reader says it: "&" access-key marks removed
+// ("&&" is a literal ampersand), runs of blanks and line breaks made one.
+QString spokenCaption(const QString &caption);
+
 // A control drawn by itself (label, picture box, shape, image, frame, OLE
 // object): its role, its name as the window gave it or as its caption
 // reads, and a press action for the ones a click acts on.
@@ -261,17 +265,6 @@ bool hasWords(const QString &text)
 // How many pixels the spans [a0, a1] and [b0, b1] share.
 int shared(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0) + 1); }
 
-} // namespace
-
-void installAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(controlFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 QString spokenCaption(const QString &caption)
 {
     QString spoken;
@@ -330,6 +323,17 @@ Label *findNameLabel(const Control *control)
         }
     }
     return best;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void nameControls(QWidget *window)

@@ -1,6 +1,7 @@
 #include "forms/label.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -94,6 +95,11 @@ void Label::paintEvent(QPaintEvent *)
     }
 }
 
+bool Label::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));
+}
+
 void Label::click()
 {
     emit Click();
@@ -131,7 +137,7 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
                          && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (clicked)
-        emit Click();
+        click();
 }
 
 } // namespace forms

@@ -5,9 +5,6 @@
 
 #include "support/testsupport.h"
 
-#include "shell/menutable.h"
-#include "shell/windowtable.h"
-
 #include "forms/webbrowser.h"
 
 #include <QAccessible>
@@ -60,12 +57,7 @@ QString roleName(QAccessible::Role role)
 
 void TestAccessibility::everyControlIsNamed_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("window");
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        if (!entry.window.isEmpty() && shell::findWindow(entry.window)->create)
-            QTest::newRow(qPrintable(entry.window)) << entry.name << entry.window;
-    }
+    testsupport::addWindowRows();
 }
 
 void TestAccessibility::everyControlIsNamed()

@@ -11,8 +11,6 @@
 #include "plotting/modcolor.h"
 #include "plotting/modcorvane.h"
 #include "plotting/moddrawnormal.h"
-#include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QRandomGenerator>
 
@@ -258,12 +256,7 @@ void TestDrawingExact::randomLines()
 
 void TestDrawingExact::windows_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("window");
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        if (!entry.window.isEmpty() && shell::findWindow(entry.window)->create)
-            QTest::newRow(qPrintable(entry.window)) << entry.name << entry.window;
-    }
+    testsupport::addWindowRows();
 }
 
 void TestDrawingExact::windows()

@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
 #include "forms/webbrowser.h"
+#include "shell/menutable.h"
+#include "shell/windowtable.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -36,6 +38,16 @@ QStringList MessageRecorder::texts() const
     for (const auto &box : boxes)
         list << box.first;
     return list;
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    for (const shell::MenuEntry &entry : shell::menuTable()) {
+        if (!entry.window.isEmpty() && shell::findWindow(entry.window)->create)
+            QTest::newRow(qPrintable(entry.window)) << entry.name << entry.window;
+    }
 }
 
 void choose(MainWindow &main, const QString &itemName)

@@ -47,6 +47,10 @@ private:
     forms::Form *m_form = nullptr;
 };
 
+// Rows of a data-driven test, one per window a menu command opens: the
+// columns "item" (the command) and "window".
+void addWindowRows();
+
 // Chooses a menu command as a user would; fails the test if it is missing
 // or disabled.
 void choose(MainWindow &main, const QString &itemName);

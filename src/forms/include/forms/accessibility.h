@@ -8,31 +8,20 @@
 // that takes the focus; the control around it is a plain container that
 // screen readers pass over.
 
-#include <QString>
-
 class QWidget;
 
 namespace forms {
-
-class Control;
-class Label;
 
 // Installs the controls' accessible interfaces; done by the first control
 // made, so no program has to remember it.
 void installAccessibility();
 
-// The caption as a screen reader says it: "&" access-key marks removed
-// ("&&" is a literal ampersand), runs of blanks and line breaks made one.
-QString spokenCaption(const QString &caption);
-
-// The label that names control: the nearest label with a caption of words
-// in the same container, to its left on the same row, else above it, else
-// to its right. Labels holding only a number are readings, not names.
-Label *findNameLabel(const Control *control);
-
 // Gives every control of the window that has no name of its own the name
-// a screen reader should use (see above); the window does it once its
-// controls are made and loaded.
+// a screen reader should use (see above): the label that names a scroll bar
+// or text box is the nearest one with a caption of words in the same
+// container, to its left on the same row, else above it, else to its
+// right, else below it (a label holding only a number is a reading, not a
+// name). A window does it once its controls are made and loaded.
 void nameControls(QWidget *window);
 
 } // namespace forms

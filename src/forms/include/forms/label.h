@@ -7,8 +7,6 @@
 
 #include "forms/control.h"
 
-#include <QMetaMethod>
-
 namespace forms {
 
 class Label : public Control
@@ -42,7 +40,7 @@ public:
     void setForeColor(OleColor color);
 
     // Something answers this label's Click.
-    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
+    bool isClickable() const;
     // Clicks the label as the mouse or the keyboard does.
     void click();
 
