@@ -219,6 +219,12 @@ private:
 
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
+    // Asked about every object of the program (the browser engine's among
+    // them): only the class names of controls and of the Qt widgets inside
+    // them are looked at any closer.
+    const bool control = className.startsWith(QLatin1String("forms::"));
+    if (!control && className != QLatin1String("QScrollBar") && className != QLatin1String("QRadioButton"))
+        return nullptr;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -232,7 +238,7 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
             return new OptionAccessible(option->button(), option);
         return nullptr;
     }
-    if (!className.startsWith(QLatin1String("forms::")))
+    if (!control)
         return nullptr;
     // Asked for the most derived class first, so each control type is
     // matched here by its own name before its base classes'.

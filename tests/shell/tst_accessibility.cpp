@@ -44,6 +44,9 @@ void collect(QAccessibleInterface *iface, QSet<QObject *> &seen, int depth = 0)
     if (!iface || depth > 64 || seen.contains(iface->object()))
         return;
     seen.insert(iface->object());
+    // The page in a browser is the browser engine's own tree.
+    if (auto *w = qobject_cast<QWidget *>(iface->object()); w && qobject_cast<WebBrowser *>(w->parentWidget()))
+        return;
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), seen, depth + 1);
 }
