@@ -256,16 +256,16 @@ void TestAllWindows::tabReachesEveryControl()
     QFETCH(QString, item);
     QFETCH(QString, window);
     testsupport::MessageRecorder boxes;
-    MainWindow main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    testsupport::choose(main, item);
-    Form *form = main.form(window);
-    QVERIFY(testsupport::insideShown(form));
+    testsupport::WindowFixture fixture;
+    fixture.start();
+    fixture.open(item, window);
+    Form *form = fixture.form();
     testsupport::waitForPages(form);
     const QList<Control *> controls = form->findChildren<Control *>();
-    if (std::none_of(controls.begin(), controls.end(), takesInput))
+    if (std::none_of(controls.begin(), controls.end(), takesInput)) {
+        fixture.finish();
         return; // a picture to look at (the contrast-sensitivity chart)
+    }
     // The window opens with the keyboard in it.
     QVERIFY2(focusedControl(form), "no control has the focus");
 
@@ -293,8 +293,7 @@ void TestAllWindows::tabReachesEveryControl()
     QVERIFY2(!backward.contains(nullptr), "Shift+Tab does not come back round the window");
     std::reverse(backward.begin() + 1, backward.end());
     QCOMPARE(backward, forward);
-    form->Unload();
-    testsupport::settle();
+    fixture.finish();
 }
 
 QTEST_MAIN(TestAllWindows)
