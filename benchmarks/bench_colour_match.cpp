@@ -64,8 +64,8 @@ void registerAll()
 {
     for (const char *bar : {"hscStandard", "VScroll1", "vscPrim2"}) {
         for (bool repaint : {false, true}) {
-            const std::string name = std::string("frmDiChromat/TwoPrimaries/") + bar
-                                     + (repaint ? "/HandlerAndRepaint" : "/Handler");
+            const std::string name =
+                std::string("frmDiChromat/TwoPrimaries/") + bar + (repaint ? "/HandlerAndRepaint" : "/Handler");
             benchmark::RegisterBenchmark(name.c_str(), moveBar, bar, repaint)
                 ->Unit(benchmark::kMicrosecond)
                 ->MinTime(0.2)

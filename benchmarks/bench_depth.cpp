@@ -20,7 +20,6 @@
 
 namespace {
 
-
 template <typename T>
 T *control(forms::Form *form, const QString &name)
 {
@@ -41,8 +40,8 @@ forms::Form *openRunning(const char *menuItem, const char *windowName, int mode,
     return form;
 }
 
-void tick(benchmark::State &state, const char *menuItem, const char *windowName, int mode,
-          const char *startButton, const char *display, bool repaint)
+void tick(benchmark::State &state, const char *menuItem, const char *windowName, int mode, const char *startButton,
+          const char *display, bool repaint)
 {
     forms::Form *form = openRunning(menuItem, windowName, mode, startButton);
     auto *timer = control<forms::Timer>(form, QStringLiteral("Timer1"));
@@ -74,8 +73,8 @@ void registerAll()
     for (const Case &c : cases) {
         for (bool repaint : {false, true}) {
             const std::string name = std::string(c.name) + (repaint ? "/TickAndRepaint" : "/Tick");
-            benchmark::RegisterBenchmark(name.c_str(), tick, c.menuItem, c.window, c.mode, c.startButton,
-                                         c.display, repaint)
+            benchmark::RegisterBenchmark(name.c_str(), tick, c.menuItem, c.window, c.mode, c.startButton, c.display,
+                                         repaint)
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true);

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 template <typename T>
 T *control(forms::Form *form, const QString &name)
 {

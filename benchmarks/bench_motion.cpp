@@ -22,7 +22,6 @@
 
 namespace {
 
-
 template <typename T>
 T *control(forms::Form *form, const QString &name)
 {
@@ -137,10 +136,8 @@ void registerAll()
         void (*run)(benchmark::State &, bool);
     };
     const Case cases[] = {
-        {"MotAfter/SpiralFrame", spiralFrame},
-        {"Frame/WheelTick", wheelTick},
-        {"StructFromMotion/SquareStep", squareStep},
-        {"MachBands/StaircaseStep", machBandsStaircase},
+        {"MotAfter/SpiralFrame", spiralFrame},       {"Frame/WheelTick", wheelTick},
+        {"StructFromMotion/SquareStep", squareStep}, {"MachBands/StaircaseStep", machBandsStaircase},
         {"MachBands/RampStep", machBandsRamp},
     };
     for (const Case &c : cases) {

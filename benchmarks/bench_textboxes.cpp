@@ -38,9 +38,12 @@ double keyEvent(QWidget *to, int key, const QString &text, Qt::KeyboardModifiers
 QString longText(int kind)
 {
     switch (kind) {
-    case 0: return QString(50000, QLatin1Char('9'));
-    case 1: return QString(100000, QLatin1Char('9'));
-    case 2: return QString(1000000, QLatin1Char('9'));
+    case 0:
+        return QString(50000, QLatin1Char('9'));
+    case 1:
+        return QString(100000, QLatin1Char('9'));
+    case 2:
+        return QString(1000000, QLatin1Char('9'));
     default: {
         QString words;
         for (int i = 0; words.size() < 100000; ++i)
@@ -93,7 +96,8 @@ void registerAll()
         bench::closeWindow(form);
         for (const QString &box : boxes) {
             for (int kind = 0; kind < 4; ++kind) {
-                const QString name = entry.window + QLatin1Char('/') + box + QLatin1Char('/') + QLatin1String(kinds[kind]);
+                const QString name =
+                    entry.window + QLatin1Char('/') + box + QLatin1Char('/') + QLatin1String(kinds[kind]);
                 benchmark::RegisterBenchmark(name.toStdString().c_str(), pasteInto, entry.name, entry.window, box, kind)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);

@@ -117,7 +117,7 @@ void registerWindows()
         for (const QString &bar : bars) {
             for (bool repaint : {false, true}) {
                 const QString name = entry.window + QLatin1Char('/') + bar
-                                     + (repaint ? QStringLiteral("/HandlerAndRepaint") : QStringLiteral("/Handler"));
+                    + (repaint ? QStringLiteral("/HandlerAndRepaint") : QStringLiteral("/Handler"));
                 benchmark::RegisterBenchmark(name.toStdString().c_str(), moveBar, entry.name, entry.window, bar,
                                              repaint)
                     ->Unit(benchmark::kMicrosecond)

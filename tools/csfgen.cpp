@@ -36,13 +36,16 @@ constexpr QRgb FrameColour = 0xFF000000;
 constexpr int FrameLeft = 8, FrameTop = 8, FrameRight = 476, FrameBottom = 376;
 
 constexpr double MeanGrey = 162.5;
-constexpr double MostAmplitude = 12;   // grey levels, at the bottom row
-constexpr double ContrastOctaves = 5;  // from the second row to the bottom
-constexpr double WidestPeriod = 300;   // pixels, at the left edge
-constexpr double NarrowestPeriod = 9;  // pixels, at the right edge
+constexpr double MostAmplitude = 12;  // grey levels, at the bottom row
+constexpr double ContrastOctaves = 5; // from the second row to the bottom
+constexpr double WidestPeriod = 300;  // pixels, at the left edge
+constexpr double NarrowestPeriod = 9; // pixels, at the right edge
 constexpr const char *Output = "stored/frmcsf-chart.png";
 
-int roundHalfEven(double x) { return int(std::nearbyint(x)); }
+int roundHalfEven(double x)
+{
+    return int(std::nearbyint(x));
+}
 
 QImage chart()
 {
@@ -58,8 +61,8 @@ QImage chart()
 
     for (int y = 0; y < height; ++y) {
         const double s = double(y) / (height - 1);
-        const double amplitude = MostAmplitude * (std::exp2(ContrastOctaves * s) - 1)
-                                 / (std::exp2(ContrastOctaves) - 1);
+        const double amplitude =
+            MostAmplitude * (std::exp2(ContrastOctaves * s) - 1) / (std::exp2(ContrastOctaves) - 1);
         uchar *row = picture.scanLine(top + y);
         for (int x = 0; x < width; ++x) {
             const int grey = roundHalfEven(MeanGrey + amplitude * std::sin(phase(x + 0.5)));

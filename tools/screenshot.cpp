@@ -104,15 +104,14 @@ int main(int argc, char *argv[])
                 return fail(QStringLiteral("cannot set ") + value);
         } else if (option == QLatin1String("--click")) {
             forms::Form *window = main.form(value.section(QLatin1Char('/'), 0, 0));
-            auto *button = window ? window->findChild<forms::CommandButton *>(value.section(QLatin1Char('/'), 1))
-                                  : nullptr;
+            auto *button =
+                window ? window->findChild<forms::CommandButton *>(value.section(QLatin1Char('/'), 1)) : nullptr;
             if (!button || !button->isVisible() || !button->isEnabled())
                 return fail(QStringLiteral("no button to click: ") + value);
             button->button()->click();
         } else if (option == QLatin1String("--open-object")) {
             forms::Form *window = main.form(value.section(QLatin1Char('/'), 0, 0));
-            container = window ? window->findChild<forms::OleContainer *>(value.section(QLatin1Char('/'), 1))
-                               : nullptr;
+            container = window ? window->findChild<forms::OleContainer *>(value.section(QLatin1Char('/'), 1)) : nullptr;
             if (!container)
                 return fail(QStringLiteral("no OLE container ") + value);
             container->DoVerb();

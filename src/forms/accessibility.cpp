@@ -99,12 +99,18 @@ private:
     static QString shapeName(const Shape *shape)
     {
         switch (shape->ShapeKind()) {
-        case Shape::Square: return QStringLiteral("square");
-        case Shape::Oval: return QStringLiteral("oval");
-        case Shape::Circle: return QStringLiteral("circle");
-        case Shape::RoundedRectangle: return QStringLiteral("rounded rectangle");
-        case Shape::RoundedSquare: return QStringLiteral("rounded square");
-        default: return QStringLiteral("rectangle");
+        case Shape::Square:
+            return QStringLiteral("square");
+        case Shape::Oval:
+            return QStringLiteral("oval");
+        case Shape::Circle:
+            return QStringLiteral("circle");
+        case Shape::RoundedRectangle:
+            return QStringLiteral("rounded rectangle");
+        case Shape::RoundedSquare:
+            return QStringLiteral("rounded square");
+        default:
+            return QStringLiteral("rectangle");
         }
     }
 
@@ -198,10 +204,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString &action) override
     {
@@ -269,7 +272,10 @@ bool hasWords(const QString &text)
 }
 
 // How many pixels the spans [a0, a1] and [b0, b1] share.
-int shared(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0) + 1); }
+int shared(int a0, int a1, int b0, int b1)
+{
+    return std::max(0, std::min(a1, b1) - std::max(a0, b0) + 1);
+}
 
 QString spokenCaption(const QString &caption)
 {

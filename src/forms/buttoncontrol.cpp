@@ -46,10 +46,10 @@ void ButtonControl::fitCaption()
     int right = 0;
     if (qobject_cast<QRadioButton *>(m_inner)) {
         left = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_inner)
-               + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_inner);
+            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_inner);
     } else if (qobject_cast<QCheckBox *>(m_inner)) {
         left = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_inner)
-               + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, m_inner);
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, m_inner);
     } else {
         left = right = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_inner) + 2;
     }

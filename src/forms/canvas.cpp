@@ -45,17 +45,20 @@ bool clipLine(QPointF &a, QPointF &b)
         else if (outside(b.y()))
             clipY(b, a, edge);
     }
-    return std::abs(a.x()) <= Limit && std::abs(a.y()) <= Limit && std::abs(b.x()) <= Limit
-           && std::abs(b.y()) <= Limit;
+    return std::abs(a.x()) <= Limit && std::abs(a.y()) <= Limit && std::abs(b.x()) <= Limit && std::abs(b.y()) <= Limit;
 }
 
 QPainter::CompositionMode compositionFor(RasterOp op)
 {
     switch (op) {
-    case RasterOp::SrcPaint: return QPainter::RasterOp_SourceOrDestination;
-    case RasterOp::SrcAnd: return QPainter::RasterOp_SourceAndDestination;
-    case RasterOp::SrcInvert: return QPainter::RasterOp_SourceXorDestination;
-    case RasterOp::SrcCopy: break;
+    case RasterOp::SrcPaint:
+        return QPainter::RasterOp_SourceOrDestination;
+    case RasterOp::SrcAnd:
+        return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::SrcInvert:
+        return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::SrcCopy:
+        break;
     }
     return QPainter::CompositionMode_Source;
 }
@@ -307,8 +310,8 @@ bool Canvas::fillSegment(QPoint a, QPoint b, QRgb color, qreal penWidth)
     // its pixels a little.
     const int width = m_image.width(), height = m_image.height();
     const int margin = int(std::ceil(penWidth)) + 2;
-    if (std::min(a.x(), b.x()) < margin || std::min(a.y(), b.y()) < margin
-        || std::max(a.x(), b.x()) >= width - margin || std::max(a.y(), b.y()) >= height - margin)
+    if (std::min(a.x(), b.x()) < margin || std::min(a.y(), b.y()) < margin || std::max(a.x(), b.x()) >= width - margin
+        || std::max(a.y(), b.y()) >= height - margin)
         return false;
     const std::vector<linepixels::RowSpan> *rows = linepixels::segment(penWidth, b.x() - a.x(), b.y() - a.y());
     if (!rows)

@@ -1,6 +1,5 @@
 #include "forms/commandbutton.h"
 
-
 namespace forms {
 
 CommandButton::CommandButton(QWidget *parent)

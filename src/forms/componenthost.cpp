@@ -92,9 +92,8 @@ QString RegisterComponentLibrary(const QString &name)
     }
     if (path.isEmpty()) {
         const QString searched = folders.isEmpty()
-                                     ? QStringLiteral("no folder to look in")
-                                     : QStringLiteral("looked in ")
-                                           + QDir::toNativeSeparators(folders.join(QStringLiteral(", ")));
+            ? QStringLiteral("no folder to look in")
+            : QStringLiteral("looked in ") + QDir::toNativeSeparators(folders.join(QStringLiteral(", ")));
         raise(ErrorCode::FileNotFound, QStringLiteral("%1 (%2)").arg(file, searched));
     }
 
@@ -107,8 +106,9 @@ QString RegisterComponentLibrary(const QString &name)
               QStringLiteral("%1 is not a component library: it has no DllRegisterServer and DllGetClassObject")
                   .arg(QDir::toNativeSeparators(path)));
     if (const qint32 result = registerServer(); result != ComponentResult::Ok)
-        raise(ErrorCode::CannotCreateObject, QStringLiteral("%1 could not register its classes (%2)")
-                                                 .arg(QDir::toNativeSeparators(path), resultText(result)));
+        raise(ErrorCode::CannotCreateObject,
+              QStringLiteral("%1 could not register its classes (%2)")
+                  .arg(QDir::toNativeSeparators(path), resultText(result)));
     return path;
 }
 
@@ -122,19 +122,19 @@ Control *CreateObject(const QString &progId, QWidget *parent)
         raise(ErrorCode::LibraryLoadError, library.errorString());
     const auto getClassObject = reinterpret_cast<GetClassObject>(library.resolve("DllGetClassObject"));
     if (!getClassObject)
-        raise(ErrorCode::CannotCreateObject, QStringLiteral("%1 has no DllGetClassObject")
-                                                 .arg(QDir::toNativeSeparators(registration->file)));
+        raise(ErrorCode::CannotCreateObject,
+              QStringLiteral("%1 has no DllGetClassObject").arg(QDir::toNativeSeparators(registration->file)));
     void *object = nullptr;
     const QByteArray classId = registration->classId.toLatin1();
     if (const qint32 result = getClassObject(classId.constData(), ClassFactoryInterface, &object);
         result != ComponentResult::Ok || !object)
-        raise(ErrorCode::CannotCreateObject, QStringLiteral("%1 has no factory for %2 (%3)")
-                                                 .arg(QDir::toNativeSeparators(registration->file), progId,
-                                                      resultText(result)));
+        raise(ErrorCode::CannotCreateObject,
+              QStringLiteral("%1 has no factory for %2 (%3)")
+                  .arg(QDir::toNativeSeparators(registration->file), progId, resultText(result)));
     Control *control = static_cast<ClassFactory *>(object)->CreateInstance(parent);
     if (!control)
-        raise(ErrorCode::CannotCreateObject, QStringLiteral("%1 could not make a %2")
-                                                 .arg(QDir::toNativeSeparators(registration->file), progId));
+        raise(ErrorCode::CannotCreateObject,
+              QStringLiteral("%1 could not make a %2").arg(QDir::toNativeSeparators(registration->file), progId));
     return control;
 }
 

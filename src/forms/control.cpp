@@ -18,11 +18,11 @@ QFont makeFont(const QString &face, double points, bool bold, bool italic)
 {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                    QStringLiteral("DejaVu Serif")});
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(
+            QStringLiteral("Times New Roman"),
+            {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("DejaVu Serif")});
         return true;
     }();
     Q_UNUSED(substituted);
@@ -102,15 +102,27 @@ void Control::placeWidget()
     QPoint origin;
     if (auto *container = qobject_cast<Control *>(parentWidget()))
         origin = container->clientOrigin();
-    setGeometry(origin.x() + twipsToPixels(m_left), origin.y() + twipsToPixels(m_top),
-                spanPixels(m_left, m_width), spanPixels(m_top, m_height));
+    setGeometry(origin.x() + twipsToPixels(m_left), origin.y() + twipsToPixels(m_top), spanPixels(m_left, m_width),
+                spanPixels(m_top, m_height));
     geometryChangedTwips();
 }
 
-void Control::setFontName(const QString &face) { setFontSpec(face, m_fontSize, m_fontBold, m_fontItalic); }
-void Control::setFontSize(double points) { setFontSpec(m_fontName, points, m_fontBold, m_fontItalic); }
-void Control::setFontBold(bool bold) { setFontSpec(m_fontName, m_fontSize, bold, m_fontItalic); }
-void Control::setFontItalic(bool italic) { setFontSpec(m_fontName, m_fontSize, m_fontBold, italic); }
+void Control::setFontName(const QString &face)
+{
+    setFontSpec(face, m_fontSize, m_fontBold, m_fontItalic);
+}
+void Control::setFontSize(double points)
+{
+    setFontSpec(m_fontName, points, m_fontBold, m_fontItalic);
+}
+void Control::setFontBold(bool bold)
+{
+    setFontSpec(m_fontName, m_fontSize, bold, m_fontItalic);
+}
+void Control::setFontItalic(bool italic)
+{
+    setFontSpec(m_fontName, m_fontSize, m_fontBold, italic);
+}
 
 void Control::setFontSpec(const QString &face, double points, bool bold, bool italic)
 {

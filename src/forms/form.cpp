@@ -106,7 +106,7 @@ void Form::applyDesign()
         Qt::WindowFlags flags = Qt::Window;
         if (m_design.border != Border::Sizable)
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         setWindowFlags(flags);
     }
 }
@@ -124,8 +124,8 @@ void Form::Load()
         auto *sub = new FormSubWindow(this);
         Qt::WindowFlags flags = Qt::SubWindow;
         if (m_design.border != Border::Sizable)
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                     | Qt::WindowCloseButtonHint;
+            flags |=
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         sub->setWindowFlags(flags);
         sub->setWidget(this);
         sub->setWindowTitle(m_caption);
@@ -480,8 +480,7 @@ void Form::setSpokenNames(std::initializer_list<std::pair<const char *, const ch
     }
 }
 
-LineControl *Form::addLine(QWidget *container, const QString &name, double x1, double y1, double x2,
-                           double y2)
+LineControl *Form::addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2)
 {
     auto *line = new LineControl(container);
     line->setObjectName(name);

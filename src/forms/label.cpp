@@ -60,7 +60,6 @@ void Label::setForeColor(OleColor color)
     update();
 }
 
-
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -78,9 +77,7 @@ void Label::paintEvent(QPaintEvent *)
         }
     }
     int flags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignTop;
-    flags |= m_alignment == RightJustify ? Qt::AlignRight
-           : m_alignment == Center       ? Qt::AlignHCenter
-                                         : Qt::AlignLeft;
+    flags |= m_alignment == RightJustify ? Qt::AlignRight : m_alignment == Center ? Qt::AlignHCenter : Qt::AlignLeft;
     p.setPen(toQColor(m_foreColor));
     if (m_fit.caption != m_caption || m_fit.area != text || m_fit.flags != flags || m_fit.font != font())
         m_fit = {m_caption, text, flags, font(), fittingFont(font(), text, flags, m_caption)};
@@ -133,8 +130,7 @@ void Label::mousePressEvent(QMouseEvent *event)
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton
-                         && rect().contains(event->position().toPoint());
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (clicked)
         click();

@@ -24,8 +24,8 @@ void LineControl::placeLine()
 {
     // The widget covers the line's bounding box, widened by the pen.
     const double pad = (m_width + 1) * TwipsPerPixel;
-    Move(std::min(m_x1, m_x2) - pad, std::min(m_y1, m_y2) - pad,
-         std::abs(m_x2 - m_x1) + 2 * pad, std::abs(m_y2 - m_y1) + 2 * pad);
+    Move(std::min(m_x1, m_x2) - pad, std::min(m_y1, m_y2) - pad, std::abs(m_x2 - m_x1) + 2 * pad,
+         std::abs(m_y2 - m_y1) + 2 * pad);
     update();
 }
 
@@ -36,11 +36,20 @@ void LineControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     QPen pen(toQColor(m_color), m_width == 1 ? 0 : m_width);
     switch (m_style) {
-    case Dash: pen.setStyle(Qt::DashLine); break;
-    case Dot: pen.setStyle(Qt::DotLine); break;
-    case DashDot: pen.setStyle(Qt::DashDotLine); break;
-    case DashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    default: break;
+    case Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case DashDot:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case DashDotDot:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        break;
     }
     p.setPen(pen);
     const QPoint origin = pos();

@@ -27,10 +27,7 @@ public:
         p.setPen(pen(qRgb(0, 0, 0), penWidth));
         p.drawLine(from, to);
     }
-    bool covered(int x, int y) const
-    {
-        return qRed(reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x]) == 0;
-    }
+    bool covered(int x, int y) const { return qRed(reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x]) == 0; }
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
     // Whether the line stayed off the border, so nothing of it was cut off.
@@ -121,8 +118,7 @@ AxisShape learnAxis(qreal penWidth, bool vertical, bool forward)
         return shape;
     shape.bodyStart = it->first - lo;
     int u = it->first;
-    for (; it != rows.end() && it->first == u && it->second == shape.body; ++it, ++u) {
-    }
+    for (; it != rows.end() && it->first == u && it->second == shape.body; ++it, ++u) {}
     shape.tailStart = u - hi;
     for (; it != rows.end(); ++it, ++u) {
         if (it->first != u)
@@ -156,8 +152,8 @@ void learnSegment(Segment &segment, qreal penWidth, int dx, int dy)
     segment.learned = true;
     const int margin = int(std::ceil(penWidth)) + 3;
     const QPoint from(margin + std::max(0, -dx), margin + std::max(0, -dy));
-    const Sample sample(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, from,
-                        from + QPoint(dx, dy), penWidth);
+    const Sample sample(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, from, from + QPoint(dx, dy),
+                        penWidth);
     if (!sample.inside())
         return;
     for (int y = 0; y < sample.height(); ++y) {

@@ -38,7 +38,7 @@ struct AxisShape
     std::vector<Span> head; // rows from headStart up to the body
     int bodyStart = 0;      // first body row, from the lower end
     Span body{0, -1};
-    int tailStart = 0;      // first row after the body, from the upper end
+    int tailStart = 0; // first row after the body, from the upper end
     std::vector<Span> tail;
 
     // Calls row(u, span) for every covered row of a line from lo to hi

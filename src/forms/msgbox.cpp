@@ -20,13 +20,18 @@ void MsgBox(const QString &text, const QString &title)
         interceptor()(text, title);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon,
-                    title.isEmpty() ? programName() : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programName() : title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
-void MessageBoxes::setInterceptor(Interceptor i) { interceptor() = std::move(i); }
-void MessageBoxes::clearInterceptor() { interceptor() = nullptr; }
+void MessageBoxes::setInterceptor(Interceptor i)
+{
+    interceptor() = std::move(i);
+}
+void MessageBoxes::clearInterceptor()
+{
+    interceptor() = nullptr;
+}
 
 } // namespace forms

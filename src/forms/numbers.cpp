@@ -93,8 +93,7 @@ QString shortestText(T x, int significantDigits)
     // dropped, exponent form only below 1e-4 or from 10^digits upwards,
     // with at least two exponent digits ("1e-05").
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                      std::chars_format::general, significantDigits);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, significantDigits);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
     return text;
@@ -219,8 +218,7 @@ NumberPrefix readNumber(QStringView text, qsizetype pos)
     long long exponent = 0;
     if (i < size) {
         const QChar c = text[i];
-        if (c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D')
-            || c == QLatin1Char('d')) {
+        if (c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D') || c == QLatin1Char('d')) {
             qsizetype j = i + 1;
             bool exponentNegative = false;
             if (j < size && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
@@ -247,17 +245,16 @@ NumberPrefix readNumber(QStringView text, qsizetype pos)
         number += 'e' + std::to_string(exponent);
 
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars reports both overflow and underflow this way. Tell them
         // apart by the decimal exponent of the first significant digit: out
         // of range means beyond about 1e308 or below about 1e-324.
         const auto first = mantissa.find_first_not_of("0.");
         const auto firstPos = qsizetype(first);
-        const long long magnitude = firstPos < intDigits
-                ? (intDigits - firstPos - 1) + exponent
-                : -(firstPos - intDigits) + exponent;
+        const long long magnitude =
+            firstPos < intDigits ? (intDigits - firstPos - 1) + exponent : -(firstPos - intDigits) + exponent;
         if (magnitude > 0)
             prefix.overflow = true;
         value = 0.0; // underflow reads as zero

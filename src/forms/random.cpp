@@ -39,14 +39,12 @@ float Rnd()
 
 void Randomize()
 {
-    const auto wall = static_cast<quint64>(
-            std::chrono::system_clock::now().time_since_epoch().count());
-    const auto mono = static_cast<quint64>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto wall = static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto mono = static_cast<quint64>(std::chrono::steady_clock::now().time_since_epoch().count());
     // seed_seq spreads the few changing clock bits over the whole state, so
     // two calls a moment apart still give unrelated sequences.
-    std::seed_seq seq{static_cast<quint32>(wall), static_cast<quint32>(wall >> 32),
-                      static_cast<quint32>(mono), static_cast<quint32>(mono >> 32)};
+    std::seed_seq seq{static_cast<quint32>(wall), static_cast<quint32>(wall >> 32), static_cast<quint32>(mono),
+                      static_cast<quint32>(mono >> 32)};
     source().engine.seed(seq);
 }
 

@@ -16,9 +16,21 @@ QSize screenSize(const QWidget *on)
 }
 } // namespace
 
-double Width(const QWidget *on) { return screenSize(on).width() * TwipsPerPixel; }
-double Height(const QWidget *on) { return screenSize(on).height() * TwipsPerPixel; }
-double TwipsPerPixelX() { return TwipsPerPixel; }
-double TwipsPerPixelY() { return TwipsPerPixel; }
+double Width(const QWidget *on)
+{
+    return screenSize(on).width() * TwipsPerPixel;
+}
+double Height(const QWidget *on)
+{
+    return screenSize(on).height() * TwipsPerPixel;
+}
+double TwipsPerPixelX()
+{
+    return TwipsPerPixel;
+}
+double TwipsPerPixelY()
+{
+    return TwipsPerPixel;
+}
 
 } // namespace forms::Screen

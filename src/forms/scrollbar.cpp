@@ -11,7 +11,10 @@
 namespace forms {
 
 namespace {
-int clamp16(int v) { return std::clamp(v, -32768, 32767); }
+int clamp16(int v)
+{
+    return std::clamp(v, -32768, 32767);
+}
 
 // The keys of a scroll bar with the focus, on either orientation: Left and
 // Up step toward Min by SmallChange, Right and Down toward Max, Page Up and
@@ -33,15 +36,33 @@ protected:
         const bool flipped = orientation() == Qt::Horizontal && isRightToLeft();
         SliderAction action = SliderNoAction;
         switch (event->key()) {
-        case Qt::Key_Left: action = flipped ? SliderSingleStepAdd : SliderSingleStepSub; break;
-        case Qt::Key_Right: action = flipped ? SliderSingleStepSub : SliderSingleStepAdd; break;
-        case Qt::Key_Up: action = SliderSingleStepSub; break;
-        case Qt::Key_Down: action = SliderSingleStepAdd; break;
-        case Qt::Key_PageUp: action = SliderPageStepSub; break;
-        case Qt::Key_PageDown: action = SliderPageStepAdd; break;
-        case Qt::Key_Home: action = SliderToMinimum; break;
-        case Qt::Key_End: action = SliderToMaximum; break;
-        default: QScrollBar::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            action = flipped ? SliderSingleStepAdd : SliderSingleStepSub;
+            break;
+        case Qt::Key_Right:
+            action = flipped ? SliderSingleStepSub : SliderSingleStepAdd;
+            break;
+        case Qt::Key_Up:
+            action = SliderSingleStepSub;
+            break;
+        case Qt::Key_Down:
+            action = SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = SliderToMaximum;
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
         }
         triggerAction(action);
         event->accept();
@@ -83,8 +104,14 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     connect(m_bar, &QScrollBar::sliderReleased, this, &ScrollBar::barReleased);
 }
 
-void ScrollBar::setMin(int min) { setRange(min, m_max); }
-void ScrollBar::setMax(int max) { setRange(m_min, max); }
+void ScrollBar::setMin(int min)
+{
+    setRange(min, m_max);
+}
+void ScrollBar::setMax(int max)
+{
+    setRange(m_min, max);
+}
 
 void ScrollBar::setRange(int min, int max)
 {
@@ -98,7 +125,7 @@ void ScrollBar::setValue(int value)
 {
     if (value < std::min(m_min, m_max) || value > std::max(m_min, m_max))
         forms::raise(ErrorCode::InvalidPropertyValue,
-              QStringLiteral("%1 is outside %2 to %3").arg(value).arg(m_min).arg(m_max));
+                     QStringLiteral("%1 is outside %2 to %3").arg(value).arg(m_min).arg(m_max));
     if (value == m_value)
         return;
     m_value = value;

@@ -6,10 +6,22 @@
 
 namespace forms {
 
-double Surface::ScaleLeft() const { return m_userScale ? m_scaleLeft : 0.0; }
-double Surface::ScaleTop() const { return m_userScale ? m_scaleTop : 0.0; }
-double Surface::ScaleWidth() const { return m_userScale ? m_scaleWidth : innerWidthTwips(); }
-double Surface::ScaleHeight() const { return m_userScale ? m_scaleHeight : innerHeightTwips(); }
+double Surface::ScaleLeft() const
+{
+    return m_userScale ? m_scaleLeft : 0.0;
+}
+double Surface::ScaleTop() const
+{
+    return m_userScale ? m_scaleTop : 0.0;
+}
+double Surface::ScaleWidth() const
+{
+    return m_userScale ? m_scaleWidth : innerWidthTwips();
+}
+double Surface::ScaleHeight() const
+{
+    return m_userScale ? m_scaleHeight : innerHeightTwips();
+}
 
 void Surface::Scale(double x1, double y1, double x2, double y2)
 {
@@ -22,7 +34,10 @@ void Surface::Scale(double x1, double y1, double x2, double y2)
     m_scaleHeight = y2 - y1;
 }
 
-void Surface::ScaleReset() { m_userScale = false; }
+void Surface::ScaleReset()
+{
+    m_userScale = false;
+}
 
 QPointF Surface::toTwips(QPointF user) const
 {
@@ -61,7 +76,10 @@ void Surface::Cls()
     m_current = {};
 }
 
-void Surface::PSet(double x, double y) { PSet(x, y, m_foreColor); }
+void Surface::PSet(double x, double y)
+{
+    PSet(x, y, m_foreColor);
+}
 
 void Surface::PSet(double x, double y, OleColor color)
 {
@@ -69,7 +87,10 @@ void Surface::PSet(double x, double y, OleColor color)
     paintPoint(m_current, color, m_drawWidth);
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, m_foreColor); }
+void Surface::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, m_foreColor);
+}
 
 void Surface::Line(double x1, double y1, double x2, double y2, OleColor color)
 {
@@ -77,7 +98,10 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color)
     paintLine({x1, y1}, {x2, y2}, color, m_drawWidth);
 }
 
-void Surface::LineTo(double x2, double y2) { LineTo(x2, y2, m_foreColor); }
+void Surface::LineTo(double x2, double y2)
+{
+    LineTo(x2, y2, m_foreColor);
+}
 
 void Surface::LineTo(double x2, double y2, OleColor color)
 {
@@ -94,7 +118,10 @@ void Surface::Box(double x1, double y1, double x2, double y2, OleColor color, bo
     paintBox({x1, y1}, {x2, y2}, color, filled);
 }
 
-void Surface::Circle(double x, double y, double radius) { Circle(x, y, radius, m_foreColor); }
+void Surface::Circle(double x, double y, double radius)
+{
+    Circle(x, y, radius, m_foreColor);
+}
 
 void Surface::Circle(double x, double y, double radius, OleColor color)
 {
@@ -104,9 +131,8 @@ void Surface::Circle(double x, double y, double radius, OleColor color)
     paintCircle(m_current, radius, color, m_drawWidth);
 }
 
-void Surface::PaintPicture(const QImage &picture, double x1, double y1, double width1,
-                           double height1, double x2, double y2, double width2, double height2,
-                           RasterOp op)
+void Surface::PaintPicture(const QImage &picture, double x1, double y1, double width1, double height1, double x2,
+                           double y2, double width2, double height2, RasterOp op)
 {
     if (picture.isNull())
         return;

@@ -32,8 +32,8 @@ protected:
     {
         if (!source->hasText())
             return;
-        const int room = TextBox::MultiLineLimit - int(document()->characterCount() - 1)
-                         + int(textCursor().selectedText().size());
+        const int room =
+            TextBox::MultiLineLimit - int(document()->characterCount() - 1) + int(textCursor().selectedText().size());
         if (room <= 0)
             return;
         // Lines copied from elsewhere may end in CR LF: one break each.
@@ -240,7 +240,7 @@ void TextBox::applyLook()
     pal.setColor(QPalette::Text, toQColor(m_foreColor));
     inner->setPalette(pal);
     const Qt::Alignment horizontal = m_alignment == RightJustify ? Qt::AlignRight
-                                   : m_alignment == Center       ? Qt::AlignHCenter
+        : m_alignment == Center                                  ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft;
     if (m_multi) {
         m_multi->setFrameShape(m_borderStyle == 0 ? QFrame::NoFrame : QFrame::StyledPanel);

@@ -28,15 +28,24 @@ forms::ComponentLibrary &corvane()
 
 extern "C" {
 
-int32_t DllRegisterServer(void) { return corvane().registerServer(); }
+int32_t DllRegisterServer(void)
+{
+    return corvane().registerServer();
+}
 
-int32_t DllUnregisterServer(void) { return corvane().unregisterServer(); }
+int32_t DllUnregisterServer(void)
+{
+    return corvane().unregisterServer();
+}
 
 int32_t DllGetClassObject(const char *classId, const char *interfaceId, void **object)
 {
     return corvane().getClassObject(classId, interfaceId, object);
 }
 
-int32_t DllCanUnloadNow(void) { return corvane().canUnloadNow(); }
+int32_t DllCanUnloadNow(void)
+{
+    return corvane().canUnloadNow();
+}
 
 } // extern "C"

@@ -20,7 +20,7 @@ struct FrequencyCaption
     double width;
 };
 constexpr FrequencyCaption frequencyCaptions[] = {
-    {"0.5", 2640, 255}, {"  1", 3120, 255}, {" 2", 3600, 255}, {" 4", 4080, 255}, {" 8", 4560, 255},
+    {"0.5", 2640, 255}, {"  1", 3120, 255}, {" 2", 3600, 255},  {" 4", 4080, 255},  {" 8", 4560, 255},
     {"16", 5040, 255},  {"32", 5520, 255},  {" 64", 5880, 375}, {"128", 6480, 375},
 };
 } // namespace
@@ -64,7 +64,8 @@ void UctCorvane::createControls()
         const FrequencyCaption &f = frequencyCaptions[i];
         addIndexed(Label1, i, f.left, 5160, f.width, 255)->setCaption(QString::fromLatin1(f.caption));
         const QString cycles = QString::fromLatin1(f.caption).trimmed();
-        optSF[i]->setAccessibleName(cycles + (cycles == QLatin1String("1") ? QStringLiteral(" cycle") : QStringLiteral(" cycles")));
+        optSF[i]->setAccessibleName(
+            cycles + (cycles == QLatin1String("1") ? QStringLiteral(" cycle") : QStringLiteral(" cycles")));
     }
     optSF[0]->setValue(true);
 
@@ -87,7 +88,10 @@ void UctCorvane::UserControl_Initialize()
 }
 
 // Also a click on the button already selected: a new search starts.
-void UctCorvane::optSF_Click(int) { chooseRandomContrast(); }
+void UctCorvane::optSF_Click(int)
+{
+    chooseRandomContrast();
+}
 
 void UctCorvane::chooseRandomContrast()
 {
@@ -110,4 +114,7 @@ void UctCorvane::vscContrastRatio_Change()
     modCorvane::DrawGrating(*picGrating, cycles, c / 1000.0);
 }
 
-void UctCorvane::vscContrastRatio_Scroll() { vscContrastRatio_Change(); }
+void UctCorvane::vscContrastRatio_Scroll()
+{
+    vscContrastRatio_Change();
+}

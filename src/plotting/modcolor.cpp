@@ -25,9 +25,7 @@ void DrawConeCurve(forms::Surface &Pic, qint16 PeakWavelength, float Gain)
 
     // The surface gets single-precision coordinates, as the curve's
     // wavelengths are single-precision steps.
-    const auto y = [&](double wavelength) {
-        return float(H - Gain * K * ConeSensitivity(wavelength, PeakWavelength));
-    };
+    const auto y = [&](double wavelength) { return float(H - Gain * K * ConeSensitivity(wavelength, PeakWavelength)); };
     Pic.PSet(0, y(350));
     for (long i = 1; i <= W; i += 25) {
         const float wavelength = 350.0f + float(i) * dL;

@@ -45,8 +45,7 @@ void drawPolyline(forms::Surface &surface, const Curve &curve, double W)
 
 } // namespace
 
-void DrawNormalCurve(double mean, double sd, forms::Surface &surface, double red, double green,
-                     double blue)
+void DrawNormalCurve(double mean, double sd, forms::Surface &surface, double red, double green, double blue)
 {
     const double H = surface.Height();
     const double W = surface.Width();
@@ -55,8 +54,8 @@ void DrawNormalCurve(double mean, double sd, forms::Surface &surface, double red
     drawPolyline(surface, curve, W);
 }
 
-void ShadeNormalTail(double mean, double sd, double &criterion, bool rightSide,
-                     forms::Surface &surface, double red, double green, double blue)
+void ShadeNormalTail(double mean, double sd, double &criterion, bool rightSide, forms::Surface &surface, double red,
+                     double green, double blue)
 {
     constexpr double Step = 100;
     const double H = surface.Height();
@@ -95,10 +94,9 @@ void ShadeNormalTail(double mean, double sd, double &criterion, bool rightSide,
 
 void FillTailTable()
 {
-    TailPercentTable = {50, 48, 46, 44, 42, 40, 38, 36, 34, 33, 31, 29, 27, 26, 24, 23,
-                        21, 20, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  7,  6,
-                        5,  5,  4,  4,  4,  3,  3,  3,  2,  2,  2,  2,  1,  1,  1,  1,
-                        1,  1,  1,  1,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+    TailPercentTable = {50, 48, 46, 44, 42, 40, 38, 36, 34, 33, 31, 29, 27, 26, 24, 23, 21, 20, 18, 17, 16,
+                        15, 14, 13, 12, 11, 10, 9,  8,  7,  7,  6,  5,  5,  4,  4,  4,  3,  3,  3,  2,  2,
+                        2,  2,  1,  1,  1,  1,  1,  1,  1,  1,  0,  0,  0,  0,  0,  0,  0,  0,  0};
 }
 
 qint16 TailPercent(double z, bool upper)

@@ -23,16 +23,15 @@ extern std::array<qint16, 61> TailPercentTable;
 
 // Sets the surface's ForeColor to RGB(red, green, blue) (it stays so) and
 // draws the curve as a polyline with vertices every 30 twips from x = 0.
-void DrawNormalCurve(double mean, double sd, forms::Surface &surface, double red, double green,
-                     double blue);
+void DrawNormalCurve(double mean, double sd, forms::Surface &surface, double red, double green, double blue);
 
 // Hatches one tail of a curve with vertical lines 100 twips apart, from the
 // criterion towards the right edge (rightSide) or the left edge, each from
 // 20 twips below the curve down to the baseline, in RGB(red, green, blue)
 // without changing ForeColor. The criterion is given in axis units and is
 // replaced by its x position in twips.
-void ShadeNormalTail(double mean, double sd, double &criterion, bool rightSide,
-                     forms::Surface &surface, double red, double green, double blue);
+void ShadeNormalTail(double mean, double sd, double &criterion, bool rightSide, forms::Surface &surface, double red,
+                     double green, double blue);
 
 void FillTailTable();
 

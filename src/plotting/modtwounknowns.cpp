@@ -4,8 +4,8 @@
 
 namespace modTwoUnknowns {
 
-void SolveTwoUnknowns(double &X, const double &A1, const double &A2, double &Y, const double &B1,
-                      const double &B2, const double &C1, const double &C2)
+void SolveTwoUnknowns(double &X, const double &A1, const double &A2, double &Y, const double &B1, const double &B2,
+                      const double &C1, const double &C2)
 {
     using forms::checked;
     using forms::Div;

@@ -10,7 +10,7 @@ namespace modTwoUnknowns {
 // even where the system has a solution, and an overflowing step raises
 // Overflow. An unknown is written only once it has been computed, so X
 // already holds its value when the failure comes with Y.
-void SolveTwoUnknowns(double &X, const double &A1, const double &A2, double &Y, const double &B1,
-                      const double &B2, const double &C1, const double &C2);
+void SolveTwoUnknowns(double &X, const double &A1, const double &A2, double &Y, const double &B1, const double &B2,
+                      const double &C1, const double &C2);
 
 } // namespace modTwoUnknowns

@@ -16,7 +16,8 @@ void introduceProgram()
     // Installed: share/lumivara beside the program's bin, wherever the
     // program was installed to, then the prefix it was built for.
     if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(LUMIVARA_INSTALL_DATADIR);
+        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../")
+                + QStringLiteral(LUMIVARA_INSTALL_DATADIR);
     folders << QStringLiteral(LUMIVARA_INSTALLED_DATADIR)
             // A build that runs from its build tree finds the source's assets.
             << QStringLiteral(LUMIVARA_SOURCE_DATADIR);

@@ -8,9 +8,8 @@ using namespace forms;
 namespace {
 // A point (twips) inside the part of each patch that shows on screen.
 const QMap<QString, QPoint> visiblePoint = {
-    {"shpRed", {1800, 1000}},   {"shpGreen", {5000, 1000}}, {"shpBlue", {3500, 3400}},
-    {"shpRandG", {3500, 900}},  {"shpRandB", {2700, 2200}}, {"shpGandB", {4300, 2200}},
-    {"shpRGB", {3500, 2200}},
+    {"shpRed", {1800, 1000}},   {"shpGreen", {5000, 1000}}, {"shpBlue", {3500, 3400}}, {"shpRandG", {3500, 900}},
+    {"shpRandB", {2700, 2200}}, {"shpGandB", {4300, 2200}}, {"shpRGB", {3500, 2200}},
 };
 } // namespace
 
@@ -70,9 +69,8 @@ void TestColorMixer::opensWithDesignValues()
     QCOMPARE(scrollBar("scrBlue")->Max(), 255);
     QCOMPARE(scrollBar("scrGreen")->property("Left").toDouble(), 5760.0);
     const QMap<QString, QColor> expected = {
-        {"shpRed", Qt::red},        {"shpGreen", Qt::green},     {"shpBlue", Qt::blue},
-        {"shpRandG", Qt::yellow},   {"shpRandB", Qt::magenta},   {"shpGandB", Qt::cyan},
-        {"shpRGB", Qt::white},
+        {"shpRed", Qt::red},       {"shpGreen", Qt::green}, {"shpBlue", Qt::blue}, {"shpRandG", Qt::yellow},
+        {"shpRandB", Qt::magenta}, {"shpGandB", Qt::cyan},  {"shpRGB", Qt::white},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QCOMPARE(toQColor(shape(it.key())->BackColor()), it.value());
@@ -101,9 +99,8 @@ void TestColorMixer::patchesFollowTheBars()
     scrollBar("scrGreen")->setValue(g);
     scrollBar("scrBlue")->setValue(b);
     const QMap<QString, OleColor> expected = {
-        {"shpRed", RGB(r, 0, 0)},   {"shpGreen", RGB(0, g, 0)},  {"shpBlue", RGB(0, 0, b)},
-        {"shpRandG", RGB(r, g, 0)}, {"shpRandB", RGB(r, 0, b)},  {"shpGandB", RGB(0, g, b)},
-        {"shpRGB", RGB(r, g, b)},
+        {"shpRed", RGB(r, 0, 0)},   {"shpGreen", RGB(0, g, 0)}, {"shpBlue", RGB(0, 0, b)}, {"shpRandG", RGB(r, g, 0)},
+        {"shpRandB", RGB(r, 0, b)}, {"shpGandB", RGB(0, g, b)}, {"shpRGB", RGB(r, g, b)},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QCOMPARE(shape(it.key())->BackColor(), it.value());

@@ -167,8 +167,7 @@ void TestFrmAppMot::draggedDistanceActsOnRelease()
 {
     open();
     QList<double> leftsWhileDragging;
-    connect(hscDistApart(), &ScrollBar::Scroll, this,
-            [&] { leftsWhileDragging << picLeft()->Left(); });
+    connect(hscDistApart(), &ScrollBar::Scroll, this, [&] { leftsWhileDragging << picLeft()->Left(); });
     testsupport::dragThumb(hscDistApart(), {1000, 2000, 3000});
     QVERIFY(!leftsWhileDragging.isEmpty());
     for (double left : leftsWhileDragging)

@@ -5,7 +5,6 @@
 
 #include "support/testsupport.h"
 
-
 using namespace forms;
 
 class TestFrmBallistic : public QObject
@@ -93,18 +92,13 @@ void TestFrmBallistic::sequenceFollowsDraws_data()
     QTest::addColumn<int>("shortDuration");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QList<int>>("intervals");
-    QTest::newRow("short, then 1500")
-            << 100 << QList<float>{0.0f, 0.0f} << QList<int>{100, 1500};
-    QTest::newRow("just below both thresholds")
-            << 100 << QList<float>{0.69999f, 0.49999f} << QList<int>{100, 1500};
-    QTest::newRow("at both thresholds")
-            << 100 << QList<float>{0.7f, 0.5f} << QList<int>{500, 2000};
-    QTest::newRow("highest draws")
-            << 100 << QList<float>{0.99999994f, 0.99999994f} << QList<int>{500, 2000};
-    QTest::newRow("shortest duration")
-            << 50 << QList<float>{0.3f, 0.6f, 0.8f, 0.1f} << QList<int>{50, 2000, 500, 1500};
+    QTest::newRow("short, then 1500") << 100 << QList<float>{0.0f, 0.0f} << QList<int>{100, 1500};
+    QTest::newRow("just below both thresholds") << 100 << QList<float>{0.69999f, 0.49999f} << QList<int>{100, 1500};
+    QTest::newRow("at both thresholds") << 100 << QList<float>{0.7f, 0.5f} << QList<int>{500, 2000};
+    QTest::newRow("highest draws") << 100 << QList<float>{0.99999994f, 0.99999994f} << QList<int>{500, 2000};
+    QTest::newRow("shortest duration") << 50 << QList<float>{0.3f, 0.6f, 0.8f, 0.1f} << QList<int>{50, 2000, 500, 1500};
     QTest::newRow("duration 500 whatever the draw")
-            << 500 << QList<float>{0.1f, 0.2f, 0.9f, 0.2f} << QList<int>{500, 1500, 500, 1500};
+        << 500 << QList<float>{0.1f, 0.2f, 0.9f, 0.2f} << QList<int>{500, 1500, 500, 1500};
 }
 
 void TestFrmBallistic::sequenceFollowsDraws()

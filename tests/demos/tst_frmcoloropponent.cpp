@@ -15,7 +15,7 @@ const QColor Black(0, 0, 0);
 QColor nameColour(const QString &caption)
 {
     static const QMap<QString, QColor> colours = {
-        {"Blue", QColor(0, 0, 255)},  {"Yellow", QColor(255, 255, 0)},     {"Red", QColor(255, 0, 0)},
+        {"Blue", QColor(0, 0, 255)},  {"Yellow", QColor(255, 255, 0)},    {"Red", QColor(255, 0, 0)},
         {"Green", QColor(0, 255, 0)}, {"Neutral", QColor(175, 175, 175)},
     };
     return colours.value(caption);
@@ -73,8 +73,7 @@ private:
     QImage shown() const { return testsupport::shownImage(form()); }
 
     // A channel on screen: the circle's fill, its name and the name's colour.
-    void verifyChannel(const QString &circle, const QString &nameLabel, const QColor &fill,
-                       const QString &name);
+    void verifyChannel(const QString &circle, const QString &nameLabel, const QColor &fill, const QString &name);
     // A cone's patch on screen.
     QColor patchShown(QChar cone) const;
 
@@ -148,8 +147,8 @@ void TestFrmColorOpponent::opensNeutral()
     }
     // The thumbs start at the bottom: a silent cone.
     QCOMPARE(bar('B')->bar()->value(), bar('B')->bar()->maximum());
-    for (const char *name : {"lblBAct", "lblGact", "lblRact", "lblBin", "lblYin", "lblRin", "lblGin",
-                             "lblBYout", "lblRGout"})
+    for (const char *name :
+         {"lblBAct", "lblGact", "lblRact", "lblBin", "lblYin", "lblRin", "lblGin", "lblBYout", "lblRGout"})
         QCOMPARE(caption(name), QStringLiteral("0"));
     QCOMPARE(caption("Label2"), QStringLiteral("+B -Y"));
     QCOMPARE(caption("Label3"), QStringLiteral("+R -G"));
@@ -167,7 +166,7 @@ void TestFrmColorOpponent::channelsFollowTheCones_data()
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("g");
     QTest::addColumn<int>("r");
-    QTest::addColumn<QString>("adapted"); // cones whose adapt button is clicked
+    QTest::addColumn<QString>("adapted");     // cones whose adapt button is clicked
     QTest::addColumn<QStringList>("numbers"); // B in, Y in, R in, G in, BY out, RG out
     QTest::addColumn<QColor>("byFill");
     QTest::addColumn<QString>("byName");
@@ -182,20 +181,19 @@ void TestFrmColorOpponent::channelsFollowTheCones_data()
         << "Yellow" << grey << "Neutral";
     QTest::newRow("red 100") << 0 << 0 << 100 << "" << QStringList{"0", "-50", "100", "0", "-50", "100"}
                              << QColor(153, 153, 0) << "Yellow" << QColor(178, 0, 0) << "Red";
-    QTest::newRow("red 1: 128.5 rounds to 128")
-        << 0 << 0 << 1 << "" << QStringList{"0", "-0.5", "1", "0", "-0.5", "1"} << QColor(128, 128, 0) << "Yellow"
-        << QColor(128, 0, 0) << "Red";
+    QTest::newRow("red 1: 128.5 rounds to 128") << 0 << 0 << 1 << "" << QStringList{"0", "-0.5", "1", "0", "-0.5", "1"}
+                                                << QColor(128, 128, 0) << "Yellow" << QColor(128, 0, 0) << "Red";
     QTest::newRow("green wins") << 100 << 200 << 50 << "" << QStringList{"100", "-125", "50", "-200", "-25", "-150"}
                                 << QColor(140, 140, 0) << "Yellow" << QColor(0, 203, 0) << "Green";
-    QTest::newRow("balanced") << 100 << 100 << 100 << "" << QStringList{"100", "-100", "100", "-100", "0", "0"}
-                              << grey << "Neutral" << grey << "Neutral";
-    QTest::newRow("all full") << 255 << 255 << 255 << "" << QStringList{"255", "-255", "255", "-255", "0", "0"}
-                              << grey << "Neutral" << grey << "Neutral";
+    QTest::newRow("balanced") << 100 << 100 << 100 << "" << QStringList{"100", "-100", "100", "-100", "0", "0"} << grey
+                              << "Neutral" << grey << "Neutral";
+    QTest::newRow("all full") << 255 << 255 << 255 << "" << QStringList{"255", "-255", "255", "-255", "0", "0"} << grey
+                              << "Neutral" << grey << "Neutral";
     QTest::newRow("red 200 adapted") << 0 << 0 << 200 << "R" << QStringList{"0", "-50", "100", "0", "-50", "100"}
                                      << QColor(153, 153, 0) << "Yellow" << QColor(178, 0, 0) << "Red";
     QTest::newRow("green adapted: quarters")
-        << 0 << 255 << 0 << "G" << QStringList{"0", "-63.75", "0", "-127.5", "-63.75", "-127.5"}
-        << QColor(160, 160, 0) << "Yellow" << QColor(0, 192, 0) << "Green";
+        << 0 << 255 << 0 << "G" << QStringList{"0", "-63.75", "0", "-127.5", "-63.75", "-127.5"} << QColor(160, 160, 0)
+        << "Yellow" << QColor(0, 192, 0) << "Green";
     QTest::newRow("blue adapted against full red")
         << 255 << 0 << 255 << "B" << QStringList{"127.5", "-127.5", "255", "0", "0", "255"} << grey << "Neutral"
         << QColor(255, 0, 0) << "Red";

@@ -129,7 +129,8 @@ void TestFrmContrast::opensWithTheControlInPlace()
                                       QStringLiteral("32"),  QStringLiteral(" 64"), QStringLiteral("128")};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(fixture.control<Label>(QStringLiteral("Label1(%1)").arg(i))->Caption(), captions[i]);
-        QCOMPARE(fixture.control<Label>("Label2")->Caption(), QStringLiteral("Spatial Frequency (Cycles in the grating)"));
+        QCOMPARE(fixture.control<Label>("Label2")->Caption(),
+                 QStringLiteral("Spatial Frequency (Cycles in the grating)"));
         QCOMPARE(fixture.control<Label>("Label3")->Caption(), QStringLiteral("Contrast (% of Max) ="));
 
         // Closed by its close box, the control goes with the window.
@@ -348,7 +349,8 @@ void TestFrmContrast::unusableLibraryIsExplainedInTheWindow_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("error");
     QTest::newRow("no library in the folder") << QString() << QStringLiteral("File not found");
-    QTest::newRow("a file that is no library") << QStringLiteral("not a library") << QStringLiteral("Error in loading library");
+    QTest::newRow("a file that is no library")
+        << QStringLiteral("not a library") << QStringLiteral("Error in loading library");
 }
 
 void TestFrmContrast::unusableLibraryIsExplainedInTheWindow()
@@ -371,8 +373,8 @@ void TestFrmContrast::unusableLibraryIsExplainedInTheWindow()
         auto *message = fixture.control<Label>("lblNoControl");
         QVERIFY(message);
         QVERIFY(message->isVisible());
-        for (const QString &told : {QStringLiteral("Corvane.uctCorvane"), QStringLiteral("libcorvane.so"), error,
-                                    folder.path()})
+        for (const QString &told :
+             {QStringLiteral("Corvane.uctCorvane"), QStringLiteral("libcorvane.so"), error, folder.path()})
             QVERIFY2(message->Caption().contains(told), qPrintable(message->Caption()));
         // The message is on screen where the control would be: text drawn
         // on the window's face.

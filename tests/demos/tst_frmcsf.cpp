@@ -14,7 +14,10 @@ constexpr QRgb LightGrey = 0xFFC0C0C0;
 const QRect ChartFrame(QPoint(8, 8), QPoint(476, 376));
 const QSize ChartSize(485, 386);
 
-int grey(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) ? qRed(p) : -1; }
+int grey(QRgb p)
+{
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) ? qRed(p) : -1;
+}
 
 // Widths of the runs lighter and darker than the mean along row y of the
 // grating, left to right; the last, cut-off run is left out.
@@ -112,7 +115,8 @@ void TestFrmCSF::chartRisesInFrequencyAndContrast()
             QVERIFY(lo >= 162 && hi <= 163);
         }
         if (y == ChartFrame.bottom() - 1) {
-            QVERIFY2(lo >= 150 && lo <= 151 && hi >= 174 && hi <= 175, qPrintable(QStringLiteral("%1 to %2").arg(lo).arg(hi)));
+            QVERIFY2(lo >= 150 && lo <= 151 && hi >= 174 && hi <= 175,
+                     qPrintable(QStringLiteral("%1 to %2").arg(lo).arg(hi)));
         }
         QVERIFY(hi - lo >= lastSpread);
         lastSpread = hi - lo;

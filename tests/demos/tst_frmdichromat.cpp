@@ -15,7 +15,10 @@ const QString NegativeText = QStringLiteral("To make this match one of the prima
 const QString NegativeTitle = QStringLiteral("Negative Primary");
 
 // The random draw that makes a reset pick this wavelength.
-float drawFor(int nm) { return float(nm - 350) / 300.0f; }
+float drawFor(int nm)
+{
+    return float(nm - 350) / 300.0f;
+}
 
 // Centres of the two patches and the "Match" sign's area, in the window's pixels.
 const QPoint StandardPatch((960 + 607) / 15, (120 + 487) / 15);
@@ -25,15 +28,14 @@ const QRect MatchArea(3720 / 15, 5760 / 15, 1215 / 15, 495 / 15);
 // What shows only with one comparison light, and only with two primaries.
 const QStringList OneLightOnly = {"HScroll1", "cmdReset", "lblComparison", "lblEqual"};
 const QStringList TwoPrimariesOnly = {
-    "hscStandard",    "vscPrim2",       "lblPrim1",       "lblPrim2",      "Label19(2)",  "Label20(2)",
-    "lblInput(4)",    "lblInput(5)",    "lblPercent(4)",  "lblPercent(5)", "lblAbsorbed(4)",
-    "lblAbsorbed(5)", "Line3",          "cmdMatch",       "lblTotalS",     "lblTotalL",   "lblS",
-    "lblL",           "Label18(2)",     "lblRatio(4)",    "lblRatio(5)",   "lblRatio(6)"};
+    "hscStandard", "vscPrim2",    "lblPrim1",      "lblPrim2",      "Label19(2)",     "Label20(2)",
+    "lblInput(4)", "lblInput(5)", "lblPercent(4)", "lblPercent(5)", "lblAbsorbed(4)", "lblAbsorbed(5)",
+    "Line3",       "cmdMatch",    "lblTotalS",     "lblTotalL",     "lblS",           "lblL",
+    "Label18(2)",  "lblRatio(4)", "lblRatio(5)",   "lblRatio(6)"};
 
 // A mouse event on a plot at x twips from its inner left edge (between
 // pixels where need be, as on a high-density screen) and 600 twips down.
-void plotMouse(PictureBox *plot, QEvent::Type type, double twipsX, Qt::MouseButton button,
-               Qt::MouseButtons held)
+void plotMouse(PictureBox *plot, QEvent::Type type, double twipsX, Qt::MouseButton button, Qt::MouseButtons held)
 {
     const QPointF at = QPointF(plot->clientOrigin()) + QPointF(twipsX, 600) / 15.0;
     QMouseEvent event(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -88,7 +90,10 @@ double peakColumn(PictureBox *plot, const QColor &colour)
 }
 
 // Where a wavelength falls on either plot, in inner pixels.
-double columnOf(double nm) { return (nm - 350) / 300 * 2655 / 15; }
+double columnOf(double nm)
+{
+    return (nm - 350) / 300 * 2655 / 15;
+}
 
 bool isNear(const QList<int> &columns, double nm)
 {
@@ -199,7 +204,8 @@ void TestFrmDiChromat::setStandard(int nm)
 
 void TestFrmDiChromat::verifyMode(bool twoPrimaries)
 {
-    QCOMPARE(button("cmdAddPrimary")->Caption(), twoPrimaries ? QStringLiteral("One Primary") : QStringLiteral("Add Primary"));
+    QCOMPARE(button("cmdAddPrimary")->Caption(),
+             twoPrimaries ? QStringLiteral("One Primary") : QStringLiteral("Add Primary"));
     for (const QString &name : OneLightOnly)
         QVERIFY2(fixture.control<Control>(name)->isVisible() == !twoPrimaries, qPrintable(name));
     for (const QString &name : TwoPrimariesOnly)
@@ -211,8 +217,7 @@ void TestFrmDiChromat::verifyMatchShown(bool shown)
 {
     QCOMPARE(label("lblMatch")->Visible(), shown);
     const QImage seen = testsupport::shownImage(form());
-    QCOMPARE(seen.pixelColor(MatchArea.topLeft() + QPoint(2, 2)),
-             shown ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(seen.pixelColor(MatchArea.topLeft() + QPoint(2, 2)), shown ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0));
     bool red = false;
     for (int y = MatchArea.top(); y <= MatchArea.bottom() && !red; ++y)
         for (int x = MatchArea.left(); x <= MatchArea.right() && !red; ++x)
@@ -259,7 +264,7 @@ void TestFrmDiChromat::opensWithOneComparisonLight()
     QCOMPARE(input(3), QStringLiteral("250"));
     QCOMPARE(percent(1), QStringLiteral("22.5"));
     QCOMPARE(percent(3), QStringLiteral("61.96"));
-    QCOMPARE(absorbed(1), QStringLiteral("56")); // 56.25 to the even 56
+    QCOMPARE(absorbed(1), QStringLiteral("56"));  // 56.25 to the even 56
     QCOMPARE(absorbed(3), QStringLiteral("155")); // 154.9
     QCOMPARE(ratio(2), QStringLiteral("0.36"));
     QCOMPARE(ratio(3), QStringLiteral("0.36"));
@@ -276,12 +281,24 @@ void TestFrmDiChromat::standardLights_data()
     QTest::addColumn<int>("numberL");
     QTest::addColumn<QString>("percentRatio");
     QTest::addColumn<QString>("numberRatio");
-    QTest::newRow("500") << 500 << "81.45" << "54.24" << 143 << 95 << "1.5" << "1.5";
-    QTest::newRow("531 S peak") << 531 << "99.94" << "86.61" << 175 << 152 << "1.15" << "1.15";
-    QTest::newRow("350 no L count") << 350 << "0.29" << "0.1" << 1 << 0 << "2.96" << "---";
-    QTest::newRow("650") << 650 << "0.96" << "8.56" << 2 << 15 << "0.11" << "0.11";
-    QTest::newRow("492") << 492 << "72.86" << "45.72" << 127 << 80 << "1.59" << "1.59";
-    QTest::newRow("378") << 378 << "1.43" << "0.52" << 2 << 1 << "2.72" << "2.72";
+    QTest::newRow("500") << 500 << "81.45"
+                         << "54.24" << 143 << 95 << "1.5"
+                         << "1.5";
+    QTest::newRow("531 S peak") << 531 << "99.94"
+                                << "86.61" << 175 << 152 << "1.15"
+                                << "1.15";
+    QTest::newRow("350 no L count") << 350 << "0.29"
+                                    << "0.1" << 1 << 0 << "2.96"
+                                    << "---";
+    QTest::newRow("650") << 650 << "0.96"
+                         << "8.56" << 2 << 15 << "0.11"
+                         << "0.11";
+    QTest::newRow("492") << 492 << "72.86"
+                         << "45.72" << 127 << 80 << "1.59"
+                         << "1.59";
+    QTest::newRow("378") << 378 << "1.43"
+                         << "0.52" << 2 << 1 << "2.72"
+                         << "2.72";
 }
 
 // A reset's standard at intensity 175: its numbers come from the full
@@ -318,14 +335,20 @@ void TestFrmDiChromat::comparisonMatchesStandard_data()
     QTest::addColumn<QString>("comparisonS");
     QTest::addColumn<QString>("comparisonL");
     QTest::addColumn<bool>("match");
-    QTest::newRow("500") << 500 << "143" << "95" << true;
-    QTest::newRow("531") << 531 << "175" << "152" << true;
-    QTest::newRow("650") << 650 << "2" << "15" << true;
-    QTest::newRow("350") << 350 << "1" << "0" << true;
+    QTest::newRow("500") << 500 << "143"
+                         << "95" << true;
+    QTest::newRow("531") << 531 << "175"
+                         << "152" << true;
+    QTest::newRow("650") << 650 << "2"
+                         << "15" << true;
+    QTest::newRow("350") << 350 << "1"
+                         << "0" << true;
     // The comparison's numbers come from the rounded percents shown:
     // 175 x 72.86% = 127.505 against the standard's 127.498.
-    QTest::newRow("492 rounds apart") << 492 << "128" << "80" << false;
-    QTest::newRow("378 rounds apart") << 378 << "3" << "1" << false;
+    QTest::newRow("492 rounds apart") << 492 << "128"
+                                      << "80" << false;
+    QTest::newRow("378 rounds apart") << 378 << "3"
+                                      << "1" << false;
 }
 
 // The comparison at the standard's wavelength and intensity matches,
@@ -426,9 +449,13 @@ void TestFrmDiChromat::comparisonDragBeyondEdges()
     QTest::mousePress(plot, Qt::LeftButton, {}, plot->clientOrigin() + QPoint(60, 40));
     QCOMPARE(HScroll1()->Value(), 452); // 900 twips: 451.69
     // x in pixels from the inner left edge: 1.695 nm a pixel.
-    const struct { int x; int nm; } path[] = {
-        {-1, 452}, {-500, 452}, {-1000000, 452}, {0, 350}, {172, 642},
-        {180, 642}, {1000000, 642}, {100, 519}, {-2, 519},
+    const struct
+    {
+        int x;
+        int nm;
+    } path[] = {
+        {-1, 452},  {-500, 452},    {-1000000, 452}, {0, 350},  {172, 642},
+        {180, 642}, {1000000, 642}, {100, 519},      {-2, 519},
     };
     for (const auto &step : path) {
         QTest::mouseMove(plot, plot->clientOrigin() + QPoint(step.x, 40));
@@ -544,10 +571,14 @@ void TestFrmDiChromat::matchSolvesForPrimaries_data()
     QTest::addColumn<int>("bar2");
     QTest::addColumn<QString>("totalS");
     QTest::addColumn<QString>("totalL");
-    QTest::newRow("500") << 500 << 259.6057 << 52.3759 << 260 << 52 << "143" << "95";
-    QTest::newRow("550") << 550 << 254.7545 << 284.8738 << 255 << 285 << "158" << "173";
-    QTest::newRow("600") << 600 << 30.8924 << 291.7819 << 31 << 292 << "39" << "108";
-    QTest::newRow("475 primary 1 alone") << 475 << 174.9935 << 0.0048 << 175 << 0 << "93" << "52";
+    QTest::newRow("500") << 500 << 259.6057 << 52.3759 << 260 << 52 << "143"
+                         << "95";
+    QTest::newRow("550") << 550 << 254.7545 << 284.8738 << 255 << 285 << "158"
+                         << "173";
+    QTest::newRow("600") << 600 << 30.8924 << 291.7819 << 31 << 292 << "39"
+                         << "108";
+    QTest::newRow("475 primary 1 alone") << 475 << 174.9935 << 0.0048 << 175 << 0 << "93"
+                                         << "52";
 }
 
 void TestFrmDiChromat::matchSolvesForPrimaries()
@@ -647,10 +678,17 @@ void TestFrmDiChromat::oneStepAfterMatch()
     // Each step writes the bar's own value as its exact intensity; the
     // sign stays while the rounded totals still equal the standard's 143
     // and 95.
-    const struct { ScrollBar *bar; bool towardMax; QString tag; QString s; QString l; } steps[] = {
-        {VScroll1(), true, "259", "142", "95"},  {VScroll1(), false, "260", "143", "95"},
-        {vscPrim2(), false, "53", "143", "95"},  {vscPrim2(), true, "52", "143", "95"},
-        {vscPrim2(), true, "51", "143", "95"},   {VScroll1(), true, "259", "142", "94"},
+    const struct
+    {
+        ScrollBar *bar;
+        bool towardMax;
+        QString tag;
+        QString s;
+        QString l;
+    } steps[] = {
+        {VScroll1(), true, "259", "142", "95"}, {VScroll1(), false, "260", "143", "95"},
+        {vscPrim2(), false, "53", "143", "95"}, {vscPrim2(), true, "52", "143", "95"},
+        {vscPrim2(), true, "51", "143", "95"},  {VScroll1(), true, "259", "142", "94"},
     };
     for (const auto &step : steps) {
         testsupport::clickArrow(step.bar, step.towardMax);

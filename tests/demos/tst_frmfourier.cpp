@@ -55,7 +55,10 @@ int shownGrey(const Amplitudes &v, int column)
     return std::clamp(int(CInt(sumAt(v, lineShownIn(column)).grey)), 0, 255);
 }
 
-QRgb grey(int level) { return qRgb(level, level, level); }
+QRgb grey(int level)
+{
+    return qRgb(level, level, level);
+}
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
 // A red mark put on a drawing by the test: gone once the drawing is redrawn.
@@ -100,10 +103,7 @@ private slots:
 private:
     void open() { fixture.open(QStringLiteral("mnuFourieritem"), QStringLiteral("frmFourier")); }
     PictureBox *picShow(int i) const { return fixture.control<PictureBox>(QStringLiteral("picShow(%1)").arg(i)); }
-    ScrollBar *vscHarmonic(int i) const
-    {
-        return fixture.control<ScrollBar>(QStringLiteral("vscHarmonic(%1)").arg(i));
-    }
+    ScrollBar *vscHarmonic(int i) const { return fixture.control<ScrollBar>(QStringLiteral("vscHarmonic(%1)").arg(i)); }
     CommandButton *button(const QString &name) const { return fixture.control<CommandButton>(name); }
     void click(const QString &name) { QTest::mouseClick(button(name)->button(), Qt::LeftButton); }
     // Keeps the focus away from the scroll bars, whose Validate redraws.
@@ -168,7 +168,7 @@ void TestFrmFourier::verifySumShown(const Amplitudes &v)
         if (row < 1 || row >= trace.height() - 1)
             continue; // off the box
         const bool onTrace = trace.pixel(column, row) == Black || trace.pixel(column, row - 1) == Black
-                             || trace.pixel(column, row + 1) == Black;
+            || trace.pixel(column, row + 1) == Black;
         QVERIFY2(onTrace, qPrintable(QStringLiteral("column %1 row %2").arg(column).arg(row)));
     }
 }

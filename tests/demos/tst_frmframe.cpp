@@ -20,7 +20,10 @@ constexpr double HubY = 1147.5;
 
 // The hub's position for the picture drawn by the n-th tick: each tick draws
 // the wheel, then moves the hub 75 twips on; the first pass starts at -500.
-double hubAtTick(int n) { return -500 + 75.0 * (n - 1); }
+double hubAtTick(int n)
+{
+    return -500 + 75.0 * (n - 1);
+}
 
 struct Colours
 {
@@ -187,18 +190,21 @@ void TestFrmFrame::wheelAndDotRoll()
     QCOMPARE(c.other, 0);
     // One dot, 6 pixels across, where rolling puts it.
     QVERIFY2(c.redBounds.width() <= 7 * 15 && c.redBounds.height() <= 7 * 15, qPrintable(QString::number(c.red)));
-    QVERIFY2(std::abs(c.redBounds.center().x() - dot.x()) <= 15 && std::abs(c.redBounds.center().y() - dot.y()) <= 15,
-             qPrintable(QStringLiteral("red around (%1, %2)").arg(c.redBounds.center().x()).arg(c.redBounds.center().y())));
+    QVERIFY2(
+        std::abs(c.redBounds.center().x() - dot.x()) <= 15 && std::abs(c.redBounds.center().y() - dot.y()) <= 15,
+        qPrintable(QStringLiteral("red around (%1, %2)").arg(c.redBounds.center().x()).arg(c.redBounds.center().y())));
     // The wheel around its hub: spokes through the hub, the rim 500 away.
     const double X = hubAtTick(tick);
     QVERIFY(blackNear(shown, {X, HubY}));
-    for (const QPointF &rim : {QPointF(X - 500, HubY), QPointF(X + 500, HubY), QPointF(X, HubY + 500), QPointF(X, HubY - 500)}) {
+    for (const QPointF &rim :
+         {QPointF(X - 500, HubY), QPointF(X + 500, HubY), QPointF(X, HubY + 500), QPointF(X, HubY - 500)}) {
         if (std::hypot(rim.x() - dot.x(), rim.y() - dot.y()) > 60) // not under the dot
             QVERIFY2(blackNear(shown, rim), qPrintable(QStringLiteral("rim at (%1, %2)").arg(rim.x()).arg(rim.y())));
     }
     // Inside the rim, away from the spokes, the strip is clear.
     const double theta = -X / 500;
-    const QPointF between(X - 300 * std::cos(theta + std::numbers::pi / 4), HubY + 300 * std::sin(theta + std::numbers::pi / 4));
+    const QPointF between(X - 300 * std::cos(theta + std::numbers::pi / 4),
+                          HubY + 300 * std::sin(theta + std::numbers::pi / 4));
     QVERIFY(!blackNear(shown, between));
     QVERIFY(!blackNear(shown, {X + 800, HubY}));
 }
@@ -270,7 +276,7 @@ void TestFrmFrame::stopKeepsPictureAndStartShowsWheelAgain()
     QVERIFY(!cmdRemove()->isVisible());
     QCOMPARE(cmdRemove()->Caption(), QStringLiteral("Remove Wheel"));
     QCOMPARE(cmdRemove()->Tag(), QStringLiteral("True"));
-    ticks(1); // a stopped timer takes no ticks
+    ticks(1);                   // a stopped timer takes no ticks
     QCOMPARE(strip(), dotOnly); // the last picture stays
 
     // Started again, the wheel rolls on from where it stopped, shown again.
@@ -315,7 +321,7 @@ void TestFrmFrame::closingWhileRollingStopsTheTimer()
     form()->close();
     QVERIFY(!form()->isLoaded());
     QVERIFY(!timer->isRunning());
-    timer->fire(); // a late tick goes nowhere
+    timer->fire();    // a late tick goes nowhere
     QTest::qWait(60); // real ticks would have come by now
     testsupport::settle();
     QVERIFY(timer.isNull() && box.isNull());

@@ -90,7 +90,10 @@ private slots:
 
 private:
     FrmLandC *form() const { return static_cast<FrmLandC *>(fixture.main().form(QStringLiteral("frmLandC"))); }
-    WebBrowser *brwWebBrowser() const { return testsupport::child<WebBrowser>(form(), QStringLiteral("brwWebBrowser")); }
+    WebBrowser *brwWebBrowser() const
+    {
+        return testsupport::child<WebBrowser>(form(), QStringLiteral("brwWebBrowser"));
+    }
     Timer *timTimer() const { return testsupport::child<Timer>(form(), QStringLiteral("timTimer")); }
     // The caption the user sees on the window's frame.
     QString frameTitle() const { return form()->subWindow()->windowTitle(); }
@@ -204,7 +207,8 @@ void TestFrmLandC::browserFollowsTheWindowsSize()
     testsupport::settle();
 
     // The window's inside changes by whole pixels: within one of the change.
-    QVERIFY2(std::abs(scaleWidth - window->ScaleWidth() - narrower) < 15, qPrintable(QString::number(window->ScaleWidth())));
+    QVERIFY2(std::abs(scaleWidth - window->ScaleWidth() - narrower) < 15,
+             qPrintable(QString::number(window->ScaleWidth())));
     QCOMPARE(browser->Width(), window->ScaleWidth() - 100);
     QCOMPARE(browserWidth - browser->Width(), scaleWidth - window->ScaleWidth());
     QCOMPARE(browser->Height(), std::max(0.0, window->ScaleHeight() - 775));
@@ -229,7 +233,8 @@ void TestFrmLandC::missingPageGetsTheBrowsersPage()
     openAndWait();
     QTRY_VERIFY_WITH_TIMEOUT(!timTimer()->Enabled(), 30000);
     // The relative location as it stands, from the working folder.
-    QCOMPARE(QUrl(brwWebBrowser()->LocationURL()).toLocalFile(), QDir(root.path()).filePath(QStringLiteral("landoltc.html")));
+    QCOMPARE(QUrl(brwWebBrowser()->LocationURL()).toLocalFile(),
+             QDir(root.path()).filePath(QStringLiteral("landoltc.html")));
     // The caption follows the browser's name for its own page.
     QVERIFY(!form()->Caption().isEmpty());
     QCOMPARE(form()->Caption(), brwWebBrowser()->LocationName());

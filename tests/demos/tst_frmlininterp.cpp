@@ -4,15 +4,13 @@
 
 #include "support/testsupport.h"
 
-
 using namespace forms;
 
 namespace {
 const QString NotANumberText = QStringLiteral("You need to enter only numerical values in all of the text boxes.");
 const QString NotANumberTitle = QStringLiteral("Not a number");
 const QString CheckTitle = QStringLiteral("Check your data");
-const QStringList Boxes = {"txtThreshPercent", "txtLowerPersentage", "txtUpperPercent", "txtLowerVal",
-                           "txtUpperVal"};
+const QStringList Boxes = {"txtThreshPercent", "txtLowerPersentage", "txtUpperPercent", "txtLowerVal", "txtUpperVal"};
 } // namespace
 
 class TestFrmLinInterp : public QObject
@@ -118,12 +116,42 @@ void TestFrmLinInterp::workedExamples_data()
     QTest::addColumn<QString>("lv");
     QTest::addColumn<QString>("uv");
     QTest::addColumn<QString>("threshold");
-    QTest::newRow("whole result") << "75" << "60" << "90" << "10" << "20" << "15";
-    QTest::newRow("two decimals") << "50" << "40" << "70" << "1" << "2" << "1.33";
-    QTest::newRow("tie goes to the even digit") << "1" << "0" << "8" << "1" << "2" << "1.12";
-    QTest::newRow("negative values") << "50" << "40" << "70" << "-5" << "1" << "-3";
-    QTest::newRow("fractions and blanks") << " 62.5 " << "50.25" << "75.75" << "0.5" << "1.25" << "0.86";
-    QTest::newRow("exponent form") << "75" << "60" << "90" << "1e1" << "2E1" << "15";
+    QTest::newRow("whole result") << "75"
+                                  << "60"
+                                  << "90"
+                                  << "10"
+                                  << "20"
+                                  << "15";
+    QTest::newRow("two decimals") << "50"
+                                  << "40"
+                                  << "70"
+                                  << "1"
+                                  << "2"
+                                  << "1.33";
+    QTest::newRow("tie goes to the even digit") << "1"
+                                                << "0"
+                                                << "8"
+                                                << "1"
+                                                << "2"
+                                                << "1.12";
+    QTest::newRow("negative values") << "50"
+                                     << "40"
+                                     << "70"
+                                     << "-5"
+                                     << "1"
+                                     << "-3";
+    QTest::newRow("fractions and blanks") << " 62.5 "
+                                          << "50.25"
+                                          << "75.75"
+                                          << "0.5"
+                                          << "1.25"
+                                          << "0.86";
+    QTest::newRow("exponent form") << "75"
+                                   << "60"
+                                   << "90"
+                                   << "1e1"
+                                   << "2E1"
+                                   << "15";
 }
 
 void TestFrmLinInterp::workedExamples()
@@ -177,8 +205,7 @@ void TestFrmLinInterp::boxesSurviveAnyText()
     QFETCH(QString, boxName);
     QFETCH(QString, text);
     testsupport::MessageRecorder messages;
-    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"),
-         QStringLiteral("20"));
+    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"), QStringLiteral("20"));
     QCOMPARE(messages.boxes.size(), 0);
     type(boxName, text);
     // Leaving the box checks nothing that is not a number; the calculation
@@ -195,10 +222,26 @@ void TestFrmLinInterp::noAnswerClearsAnEarlierOne_data()
     QTest::addColumn<QString>("up");
     QTest::addColumn<QString>("lv");
     QTest::addColumn<QString>("uv");
-    QTest::newRow("upper % equals lower %") << "75" << "60" << "60" << "10" << "20";
-    QTest::newRow("beyond single precision") << "75" << "60" << "90" << "1e300" << "2e300";
-    QTest::newRow("difference beyond double") << "75" << "60" << "90" << "-1.7e308" << "1.7e308";
-    QTest::newRow("quotient beyond double") << "75" << "60" << "60.0000000001" << "0" << "1e300";
+    QTest::newRow("upper % equals lower %") << "75"
+                                            << "60"
+                                            << "60"
+                                            << "10"
+                                            << "20";
+    QTest::newRow("beyond single precision") << "75"
+                                             << "60"
+                                             << "90"
+                                             << "1e300"
+                                             << "2e300";
+    QTest::newRow("difference beyond double") << "75"
+                                              << "60"
+                                              << "90"
+                                              << "-1.7e308"
+                                              << "1.7e308";
+    QTest::newRow("quotient beyond double") << "75"
+                                            << "60"
+                                            << "60.0000000001"
+                                            << "0"
+                                            << "1e300";
 }
 
 void TestFrmLinInterp::noAnswerClearsAnEarlierOne()
@@ -209,14 +252,16 @@ void TestFrmLinInterp::noAnswerClearsAnEarlierOne()
     QFETCH(QString, lv);
     QFETCH(QString, uv);
     testsupport::MessageRecorder messages;
-    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"),
-         QStringLiteral("20"));
+    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"), QStringLiteral("20"));
     clickCalculate();
     QCOMPARE(lblThresh()->Caption(), QStringLiteral("15"));
 
     // The focus stays on "Calculate", so no box is left and checked.
-    for (const auto &[name, text] : {std::pair{"txtThreshPercent", tp}, {"txtLowerPersentage", lp},
-                                     {"txtUpperPercent", up}, {"txtLowerVal", lv}, {"txtUpperVal", uv}})
+    for (const auto &[name, text] : {std::pair{"txtThreshPercent", tp},
+                                     {"txtLowerPersentage", lp},
+                                     {"txtUpperPercent", up},
+                                     {"txtLowerVal", lv},
+                                     {"txtUpperVal", uv}})
         box(name)->setText(text);
     clickCalculate();
     // No message and no answer: the red 15 belonged to the earlier data.
@@ -230,27 +275,40 @@ void TestFrmLinInterp::orderChecksOnLeavingABox_data()
     QTest::addColumn<QString>("leaving");
     QTest::addColumn<QStringList>("texts"); // threshold %, lower %, upper %, lower value, upper value
     QTest::addColumn<QString>("message");
-    const QString lowerPercent = QStringLiteral("The Lower Threshold should be lower than the percentage for the threshold.");
-    const QString upperThreshold = QStringLiteral("The upper threshold should be greater than the percentage for the threshold.");
-    const QString upperPercent = QStringLiteral("The upper percentage should be greater than the percentage for the threshold.");
+    const QString lowerPercent =
+        QStringLiteral("The Lower Threshold should be lower than the percentage for the threshold.");
+    const QString upperThreshold =
+        QStringLiteral("The upper threshold should be greater than the percentage for the threshold.");
+    const QString upperPercent =
+        QStringLiteral("The upper percentage should be greater than the percentage for the threshold.");
     const QStringList inOrder = {"75", "60", "90", "10", "20"};
     for (const QString &name : Boxes)
         QTest::addRow("%s, all in order", qPrintable(name)) << name << inOrder << QString();
-    QTest::newRow("threshold % below lower %") << "txtThreshPercent" << QStringList{"55", "60", "90", "10", "20"} << lowerPercent;
-    QTest::newRow("threshold % equal to lower %") << "txtThreshPercent" << QStringList{"60", "60", "90", "10", "20"} << lowerPercent;
-    QTest::newRow("threshold % above upper %") << "txtThreshPercent" << QStringList{"95", "60", "90", "10", "20"} << upperThreshold;
+    QTest::newRow("threshold % below lower %")
+        << "txtThreshPercent" << QStringList{"55", "60", "90", "10", "20"} << lowerPercent;
+    QTest::newRow("threshold % equal to lower %")
+        << "txtThreshPercent" << QStringList{"60", "60", "90", "10", "20"} << lowerPercent;
+    QTest::newRow("threshold % above upper %")
+        << "txtThreshPercent" << QStringList{"95", "60", "90", "10", "20"} << upperThreshold;
     QTest::newRow("threshold % above upper %, lower % not typed yet")
         << "txtThreshPercent" << QStringList{"95", "Lower %", "90", "10", "20"} << upperThreshold;
-    QTest::newRow("lower % above threshold %") << "txtLowerPersentage" << QStringList{"75", "80", "90", "10", "20"} << lowerPercent;
-    QTest::newRow("lower % rounds onto threshold %") << "txtLowerPersentage" << QStringList{"50.4", "49.6", "90", "10", "20"} << lowerPercent;
-    QTest::newRow("lower % rounds below threshold %") << "txtLowerPersentage" << QStringList{"50.4", "49.4", "90", "10", "20"} << QString();
-    QTest::newRow("upper % equal to threshold %") << "txtUpperPercent" << QStringList{"75", "60", "75", "10", "20"} << upperPercent;
+    QTest::newRow("lower % above threshold %")
+        << "txtLowerPersentage" << QStringList{"75", "80", "90", "10", "20"} << lowerPercent;
+    QTest::newRow("lower % rounds onto threshold %")
+        << "txtLowerPersentage" << QStringList{"50.4", "49.6", "90", "10", "20"} << lowerPercent;
+    QTest::newRow("lower % rounds below threshold %")
+        << "txtLowerPersentage" << QStringList{"50.4", "49.4", "90", "10", "20"} << QString();
+    QTest::newRow("upper % equal to threshold %")
+        << "txtUpperPercent" << QStringList{"75", "60", "75", "10", "20"} << upperPercent;
     QTest::newRow("lower value above upper value") << "txtLowerVal" << QStringList{"75", "60", "90", "30", "20"}
                                                    << QStringLiteral("The lower value less than the upper value.");
-    QTest::newRow("upper value equal to lower value") << "txtUpperVal" << QStringList{"75", "60", "90", "20", "20"}
-                                                      << QStringLiteral("The lower value should be less than the upper value.");
-    QTest::newRow("other box not a number") << "txtUpperVal" << QStringList{"75", "60", "90", "Lower Value", "5"} << QString();
-    QTest::newRow("beyond a whole 16-bit number") << "txtLowerVal" << QStringList{"75", "60", "90", "40000", "20"} << QString();
+    QTest::newRow("upper value equal to lower value")
+        << "txtUpperVal" << QStringList{"75", "60", "90", "20", "20"}
+        << QStringLiteral("The lower value should be less than the upper value.");
+    QTest::newRow("other box not a number")
+        << "txtUpperVal" << QStringList{"75", "60", "90", "Lower Value", "5"} << QString();
+    QTest::newRow("beyond a whole 16-bit number")
+        << "txtLowerVal" << QStringList{"75", "60", "90", "40000", "20"} << QString();
 }
 
 void TestFrmLinInterp::orderChecksOnLeavingABox()
@@ -300,8 +358,7 @@ void TestFrmLinInterp::mirrorsFollowTyping()
 void TestFrmLinInterp::reopeningStartsAfresh()
 {
     testsupport::MessageRecorder messages;
-    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"),
-         QStringLiteral("20"));
+    fill(QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("10"), QStringLiteral("20"));
     clickCalculate();
     QCOMPARE(lblThresh()->Caption(), QStringLiteral("15"));
     testsupport::choose(fixture.main(), QStringLiteral("mnuLinInterpItem"));

@@ -19,7 +19,10 @@ constexpr QRect PlotRect = MachBandsAnimation::PlotRect;
 constexpr QRgb Profile = qRgb(31, 78, 160);
 constexpr QRgb Probe = qRgb(200, 0, 0);
 
-QRgb grey(int level) { return qRgb(level, level, level); }
+QRgb grey(int level)
+{
+    return qRgb(level, level, level);
+}
 
 // The plot's rows for grey levels: 0 and 255 lie 6 pixels inside its
 // frame, linear in between.
@@ -38,7 +41,10 @@ QString patternMismatch(const QImage &shown, Pattern pattern)
             const QRgb seen = shown.pixel(PatternRect.left() + x, y);
             if (seen != expected)
                 return QStringLiteral("column %1, row %2: %3 instead of %4")
-                    .arg(x).arg(y).arg(qRed(seen)).arg(qRed(expected));
+                    .arg(x)
+                    .arg(y)
+                    .arg(qRed(seen))
+                    .arg(qRed(expected));
         }
     }
     return {};
@@ -199,8 +205,7 @@ void TestFrmMachBands::staircaseIsFlatAndSoIsItsProfile()
     const QImage shown = animation->grab().toImage();
     // Eight flat steps, each one grey from edge to edge and top to bottom.
     for (int step = 0; step < 8; ++step) {
-        QCOMPARE(qRed(shown.pixel(PatternRect.left() + 70 * step + 35, PatternRect.center().y())),
-                 40 + 25 * step);
+        QCOMPARE(qRed(shown.pixel(PatternRect.left() + 70 * step + 35, PatternRect.center().y())), 40 + 25 * step);
     }
     QCOMPARE(patternMismatch(shown, Pattern::Staircase), QString());
     // Beneath, the luminance is drawn flat across each step, two rows
@@ -250,7 +255,9 @@ void TestFrmMachBands::probeSweepsAndThePatternTurnsIntoARamp()
     shown = animation->grab().toImage();
     // Flat dark grey, a straight ramp, flat light grey.
     QCOMPARE(patternMismatch(shown, Pattern::Ramp), QString());
-    const auto at = [&](int column) { return qRed(shown.pixel(PatternRect.left() + column, PatternRect.center().y())); };
+    const auto at = [&](int column) {
+        return qRed(shown.pixel(PatternRect.left() + column, PatternRect.center().y()));
+    };
     QCOMPARE(at(0), 60);
     QCOMPARE(at(179), 60);
     QCOMPARE(at(280), 130);

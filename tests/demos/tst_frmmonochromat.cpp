@@ -12,7 +12,10 @@ const QString MenuCommand = QStringLiteral("mnuMonoChromatItem");
 const QString WindowName = QStringLiteral("frmMonoChromat");
 
 // The random draw that makes a reset pick this wavelength.
-float drawFor(int nm) { return float(nm - 400) / 350.0f; }
+float drawFor(int nm)
+{
+    return float(nm - 400) / 350.0f;
+}
 
 // Centres of the two patches and a point just inside the "Match" sign's
 // corner, in the window's pixels.
@@ -23,8 +26,7 @@ const QRect MatchArea(2880 / 15, 5400 / 15, 1215 / 15, 495 / 15);
 
 // A mouse event on a plot at x twips from its inner left edge (between
 // pixels where need be, as on a high-density screen) and 600 twips down.
-void plotMouse(PictureBox *plot, QEvent::Type type, double twipsX, Qt::MouseButton button,
-               Qt::MouseButtons held)
+void plotMouse(PictureBox *plot, QEvent::Type type, double twipsX, Qt::MouseButton button, Qt::MouseButtons held)
 {
     const QPointF at = QPointF(plot->clientOrigin()) + QPointF(twipsX, 600) / 15.0;
     QMouseEvent event(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -48,7 +50,10 @@ QList<int> columnsShowing(PictureBox *plot, int row, const QColor &colour)
 }
 
 // Where a wavelength's marker falls, in inner pixels.
-double markerColumn(int nm) { return (nm - 400) / 350.0 * 2655 / 15; }
+double markerColumn(int nm)
+{
+    return (nm - 400) / 350.0 * 2655 / 15;
+}
 } // namespace
 
 class TestFrmMonoChromat : public QObject
@@ -174,16 +179,26 @@ void TestFrmMonoChromat::percentAbsorbedByWavelength_data()
     QTest::addColumn<int>("nm");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("absorbed"); // at intensity 175
-    QTest::newRow("400") << 400 << "14" << "24"; // 24.5 rounds to the even 24
-    QTest::newRow("450") << 450 << "36" << "63";
-    QTest::newRow("500") << 500 << "69" << "121";
-    QTest::newRow("525") << 525 << "85" << "149";
-    QTest::newRow("550") << 550 << "96" << "168";
-    QTest::newRow("575 peak") << 575 << "100" << "175";
-    QTest::newRow("600") << 600 << "96" << "168";
-    QTest::newRow("650") << 650 << "69" << "121";
-    QTest::newRow("700") << 700 << "36" << "63";
-    QTest::newRow("750") << 750 << "14" << "24";
+    QTest::newRow("400") << 400 << "14"
+                         << "24"; // 24.5 rounds to the even 24
+    QTest::newRow("450") << 450 << "36"
+                         << "63";
+    QTest::newRow("500") << 500 << "69"
+                         << "121";
+    QTest::newRow("525") << 525 << "85"
+                         << "149";
+    QTest::newRow("550") << 550 << "96"
+                         << "168";
+    QTest::newRow("575 peak") << 575 << "100"
+                              << "175";
+    QTest::newRow("600") << 600 << "96"
+                         << "168";
+    QTest::newRow("650") << 650 << "69"
+                         << "121";
+    QTest::newRow("700") << 700 << "36"
+                         << "63";
+    QTest::newRow("750") << 750 << "14"
+                         << "24";
 }
 
 // The same numbers on either side; the same light on both sides matches.
@@ -350,9 +365,13 @@ void TestFrmMonoChromat::dragBeyondEdgesKeepsWavelength()
     QTest::mousePress(plot, Qt::LeftButton, {}, plot->clientOrigin() + QPoint(88, 40));
     QCOMPARE(HScroll1()->Value(), 574); // 1320 twips
     // x in pixels from the inner left edge: 400 + 1.977 nm a pixel.
-    const struct { int x; int nm; } path[] = {
-        {30, 459}, {-1, 459}, {-40, 459}, {-100000, 459}, {0, 400}, {172, 740},
-        {300, 740}, {5000, 740}, {1000000, 740}, {120, 637}, {-3, 637},
+    const struct
+    {
+        int x;
+        int nm;
+    } path[] = {
+        {30, 459},  {-1, 459},   {-40, 459},     {-100000, 459}, {0, 400},  {172, 740},
+        {300, 740}, {5000, 740}, {1000000, 740}, {120, 637},     {-3, 637},
     };
     for (const auto &step : path) {
         QTest::mouseMove(plot, plot->clientOrigin() + QPoint(step.x, 40));
@@ -412,8 +431,9 @@ void TestFrmMonoChromat::scrollBarsByMouse()
     // Dragging updates all the way, not only on release: through 575 nm at
     // 121 the sign shows while the thumb is still down.
     QList<QPair<int, bool>> whileDragging; // intensity, sign shown
-    connect(VScroll1(), &ScrollBar::Scroll, this,
-            [&] { whileDragging.append({VScroll1()->Value(), label("lblMatch")->Visible()}); });
+    connect(VScroll1(), &ScrollBar::Scroll, this, [&] {
+        whileDragging.append({VScroll1()->Value(), label("lblMatch")->Visible()});
+    });
     HScroll1()->setValue(575);
     testsupport::dragThumb(VScroll1(), {300, 121, 0});
     QVERIFY(whileDragging.contains(QPair<int, bool>(121, true)));

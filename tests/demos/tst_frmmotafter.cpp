@@ -22,9 +22,15 @@ constexpr int Frames = 36;
 constexpr int PictureSize = 467;
 
 // As the window names them: "images\spiral 00.bmp" to "images\spiral 350.bmp".
-QString spiralFile(int i) { return QStringLiteral("images\\spiral ") + QString::number(i) + QStringLiteral("0.bmp"); }
+QString spiralFile(int i)
+{
+    return QStringLiteral("images\\spiral ") + QString::number(i) + QStringLiteral("0.bmp");
+}
 
-QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // The shipped pictures, as the window reads them.
 const QList<QImage> &shippedPictures()
@@ -204,7 +210,8 @@ void TestFrmMotAfter::shippedPicturesTurnTenDegreesEach()
         }
         const double blackShare = double(black) / (PictureSize * PictureSize);
         QVERIFY2(blackShare > 0.45 && blackShare < 0.55, qPrintable(QString::number(blackShare)));
-        QVERIFY2(agree > 0.95 * samples, qPrintable(QStringLiteral("picture %1: %2 of %3").arg(i).arg(agree).arg(samples)));
+        QVERIFY2(agree > 0.95 * samples,
+                 qPrintable(QStringLiteral("picture %1: %2 of %3").arg(i).arg(agree).arg(samples)));
         for (int j = 0; j < i; ++j)
             QVERIFY2(shippedPictures()[j] != picture, qPrintable(QStringLiteral("%1 and %2").arg(j).arg(i)));
     }
@@ -258,7 +265,8 @@ void TestFrmMotAfter::loadShowsSpiralAtZero()
         QVERIFY(opt(0)->Value() && !opt(1)->Value());
         QCOMPARE(cmdStart()->Caption(), QStringLiteral("Start"));
         QVERIFY(settingsShown(true));
-        for (const auto &[name, caption] : {std::pair{"Label1", "Speed"}, {"Label2", "Duration"}, {"Label3", "Direction"}})
+        for (const auto &[name, caption] :
+             {std::pair{"Label1", "Speed"}, {"Label2", "Duration"}, {"Label3", "Direction"}})
             QCOMPARE(fixture.control<Label>(name)->Caption(), QString::fromLatin1(caption));
         form()->close();
         testsupport::settle();

@@ -28,7 +28,10 @@ struct Run
     QRgb colour;
 };
 
-int pixelOf(double twips) { return int(std::floor(twips / 15)); }
+int pixelOf(double twips)
+{
+    return int(std::floor(twips / 15));
+}
 
 // Checks one pixel row against runs drawn in this order over the
 // background. A column where a run begins or ends may go either way (the
@@ -50,7 +53,9 @@ QString rowMismatch(const QImage &image, int row, const QList<Run> &runs, QRgb b
         }
         if (image.pixel(x, row) != expected)
             return QStringLiteral("row %1, column %2: %3 instead of %4")
-                .arg(row).arg(x).arg(image.pixel(x, row) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                .arg(row)
+                .arg(x)
+                .arg(image.pixel(x, row) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                 .arg(expected & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     }
     return {};
@@ -318,7 +323,7 @@ void TestFrmMotionInDepth::closingWhileRunningStopsTheTimer()
     form()->close();
     QVERIFY(!form()->isLoaded());
     QVERIFY(!sweep->isRunning());
-    sweep->fire(); // a late tick goes nowhere
+    sweep->fire();     // a late tick goes nowhere
     QTest::qWait(250); // real ticks would have come by now
     testsupport::settle();
     QVERIFY(sweep.isNull() && picture.isNull());

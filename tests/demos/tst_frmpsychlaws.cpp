@@ -13,8 +13,14 @@ namespace {
 // inside its border.
 constexpr double GraphWidth = 6000;
 constexpr double GraphHeight = 5635;
-double twipsAtColumn(const QImage &image, int column) { return (column + 0.5) * GraphWidth / image.width(); }
-double rowAt(const QImage &image, double y) { return y * image.height() / GraphHeight; }
+double twipsAtColumn(const QImage &image, int column)
+{
+    return (column + 0.5) * GraphWidth / image.width();
+}
+double rowAt(const QImage &image, double y)
+{
+    return y * image.height() / GraphHeight;
+}
 
 // Whether a curve of this colour crosses a column of the drawing at about
 // the expected row: within its pixels there, give or take the two-pixel
@@ -82,10 +88,7 @@ private:
     PictureBox *picGraph() const { return fixture.control<PictureBox>(QStringLiteral("picGraph")); }
     TextBox *txtSensation() const { return fixture.control<TextBox>(QStringLiteral("txtSensation")); }
     void click(CheckBox *box) { QTest::mouseClick(box->box(), Qt::LeftButton); }
-    bool powerRowsVisible(int i) const
-    {
-        return chkB(i)->Visible() && hscB(i)->Visible() && lblBRange(i)->Visible();
-    }
+    bool powerRowsVisible(int i) const { return chkB(i)->Visible() && hscB(i)->Visible() && lblBRange(i)->Visible(); }
 
     Form *form() const { return fixture.form(); }
     testsupport::WindowFixture fixture;
@@ -118,12 +121,10 @@ void TestFrmPsychLaws::opensWithEmptyGraph()
         QCOMPARE(hscB(i)->Value(), 2);
         QCOMPARE(chkB(i)->Caption(), QStringLiteral("b - %1").arg(i + 1));
     }
-    QCOMPARE(txtSensation()->Text(),
-             QStringLiteral("S\r\ne\r\nn\r\ns\r\na\r\nt\r\ni\r\no\r\nn\r\n"));
+    QCOMPARE(txtSensation()->Text(), QStringLiteral("S\r\ne\r\nn\r\ns\r\na\r\nt\r\ni\r\no\r\nn\r\n"));
     QCOMPARE(picGraph()->DrawWidth(), 2);
     const QImage graph = picGraph()->image();
-    QCOMPARE(pixelsOf(graph, fromQColor(toQColor(SystemColor::WindowBackground))),
-             graph.width() * graph.height());
+    QCOMPARE(pixelsOf(graph, fromQColor(toQColor(SystemColor::WindowBackground))), graph.width() * graph.height());
 }
 
 void TestFrmPsychLaws::fechnerCurveFollowsK_data()

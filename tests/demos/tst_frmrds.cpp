@@ -18,7 +18,10 @@ constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Blue = 0xFF0000FF;
 
 // Twips on the display to its pixels (the layer rounds halves up).
-int px(double twips) { return twipsToPixels(twips); }
+int px(double twips)
+{
+    return twipsToPixels(twips);
+}
 
 // The target square in display pixels at 15 twips a pixel: 1500 x 1530
 // twips at (5392.5, 3337.5).
@@ -26,7 +29,10 @@ const QRect Square(px(5392.5), px(3337.5), 100, 102);
 // Where the anaglyph's fill dots come from: (50, 75) twips.
 const QPoint FillSource(px(50), px(75));
 
-QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // The same picture with its lit (white) dots in another colour.
 QImage recoloured(const QImage &whiteDots, QRgb lit)
@@ -74,7 +80,9 @@ QString firstDifference(const QImage &shown, const QImage &expected)
         for (int x = 0; x < w; ++x)
             if (shown.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("(%1, %2): shown %3, expected %4")
-                    .arg(x).arg(y).arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                     .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     return {};
 }
@@ -151,10 +159,8 @@ void TestFrmRDS::loadLaysOutTheWindow()
     QCOMPARE(form()->ScaleHeight(), 9000.0);
     // Left, top, width, height of every visible control after load.
     const QList<QPair<QString, QList<double>>> layout = {
-        {"picBothEyes", {0, 0, 12000, 7650}},
-        {"optAnaglyph(0)", {2285, 8100, 1215, 375}},
-        {"optAnaglyph(1)", {3550, 8100, 1215, 375}},
-        {"hscDisp", {4865, 8100, 2175, 255}},
+        {"picBothEyes", {0, 0, 12000, 7650}},        {"optAnaglyph(0)", {2285, 8100, 1215, 375}},
+        {"optAnaglyph(1)", {3550, 8100, 1215, 375}}, {"hscDisp", {4865, 8100, 2175, 255}},
         {"cmdContinuous", {7240, 8100, 1215, 255}},
     };
     for (const auto &[name, geometry] : layout) {
@@ -465,7 +471,7 @@ void TestFrmRDS::closingWhileSweepingStopsTheTimer()
     form()->close();
     QVERIFY(!form()->isLoaded());
     QVERIFY(!sweep->isRunning());
-    sweep->fire(); // a late tick goes nowhere
+    sweep->fire();    // a late tick goes nowhere
     QTest::qWait(40); // real ticks would have come by now
     testsupport::settle();
     QVERIFY(sweep.isNull() && display.isNull());

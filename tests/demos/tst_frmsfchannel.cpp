@@ -18,8 +18,14 @@ constexpr double GratingWidth = 3615;
 constexpr double BarBase = 2800;
 
 // The random draws that give a standard at T and a comparison at v.
-float drawForStandard(double T) { return float((T - 1) / 12); }
-float drawForComparison(int v) { return float((v - 1) / 120.0); }
+float drawForStandard(double T)
+{
+    return float((T - 1) / 12);
+}
+float drawForComparison(int v)
+{
+    return float((v - 1) / 120.0);
+}
 
 // The grey of a grating at a pixel column of its box's inside: lines are
 // drawn every 10 twips, and a column (15 twips) shows the last of them.
@@ -29,7 +35,10 @@ int gratingGrey(double cycles, double contrast, int column)
     return CInt(125.0 * contrast / 2 * std::sin(6.2831853 / GratingWidth * (x * cycles)) + 162.5);
 }
 
-QRgb grey(int level) { return qRgb(level, level, level); }
+QRgb grey(int level)
+{
+    return qRgb(level, level, level);
+}
 
 // The inside of a box as the user sees it.
 QImage inside(PictureBox *box)

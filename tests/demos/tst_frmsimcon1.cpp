@@ -4,11 +4,13 @@
 
 #include "support/testsupport.h"
 
-
 using namespace forms;
 
 namespace {
-OleColor grey(int level) { return RGB(level, level, level); }
+OleColor grey(int level)
+{
+    return RGB(level, level, level);
+}
 // A point inside the right patch once it stands beside the left one, and
 // a point of the right surround left free when it does (logical pixels).
 const QPoint besideLeftPatch(qRound((2295 + 547.5) / 15), qRound((1200 + 427.5) / 15));
@@ -36,7 +38,10 @@ private:
     void open() { fixture.open(QStringLiteral("mnuTrySimConItem"), QStringLiteral("frmSimCon1")); }
     void click(CommandButton *b) { QTest::mouseClick(b->button(), Qt::LeftButton); }
 
-    PictureBox *picSurround(int i) const { return fixture.control<PictureBox>(QStringLiteral("picSurround(%1)").arg(i)); }
+    PictureBox *picSurround(int i) const
+    {
+        return fixture.control<PictureBox>(QStringLiteral("picSurround(%1)").arg(i));
+    }
     PictureBox *picCenter(int i) const { return fixture.control<PictureBox>(QStringLiteral("picCenter(%1)").arg(i)); }
     ScrollBar *vscrRigh() const { return fixture.control<ScrollBar>(QStringLiteral("vscrRigh")); }
     CommandButton *cmdClear() const { return fixture.control<CommandButton>(QStringLiteral("cmdClear")); }
@@ -129,8 +134,7 @@ void TestFrmSimCon1::scrollBarSetsRightPatch()
     open();
     // While the thumb is dragged the patch follows at once.
     QList<int> seen;
-    connect(vscrRigh(), &ScrollBar::Scroll, this,
-            [&] { seen << int(picCenter(1)->BackColor() & 0xFF); });
+    connect(vscrRigh(), &ScrollBar::Scroll, this, [&] { seen << int(picCenter(1)->BackColor() & 0xFF); });
     testsupport::dragThumb(vscrRigh(), {100, 180, 230});
     QVERIFY(!seen.isEmpty());
     QCOMPARE(seen.last(), 230);

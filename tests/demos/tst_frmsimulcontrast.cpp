@@ -5,12 +5,14 @@
 
 #include "support/testsupport.h"
 
-
 using namespace forms;
 
 namespace {
-OleColor grey(int level) { return RGB(level, level, level); }
+OleColor grey(int level)
+{
+    return RGB(level, level, level);
 }
+} // namespace
 
 class TestFrmSimulContrast : public QObject
 {
@@ -117,7 +119,7 @@ void TestFrmSimulContrast::stopFreezesAndStartResumes()
     for (int tick = 0; tick < 25; ++tick)
         Timer1()->fire();
     QCOMPARE(surroundLevel(), 235); // on the way down
-    clickStart(); // Stop
+    clickStart();                   // Stop
     QCOMPARE(cmdStart()->Caption(), QStringLiteral("Start"));
     QVERIFY(!Timer1()->Enabled());
     Timer1()->fire();

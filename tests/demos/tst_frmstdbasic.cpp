@@ -189,8 +189,10 @@ void TestFrmSTDBasic::dragWritesTheBoxAndRedrawsOnRelease_data()
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("after"); // percentages once released
-    QTest::newRow("d' to 2") << "hscDPrime" << "dpvalue" << QStringList({"93", "31", "7", "69"});
-    QTest::newRow("criterion to 2") << "hscBeta" << "BetaValue" << QStringList({"93", "69", "7", "31"});
+    QTest::newRow("d' to 2") << "hscDPrime"
+                             << "dpvalue" << QStringList({"93", "31", "7", "69"});
+    QTest::newRow("criterion to 2") << "hscBeta"
+                                    << "BetaValue" << QStringList({"93", "69", "7", "31"});
 }
 
 void TestFrmSTDBasic::dragWritesTheBoxAndRedrawsOnRelease()
@@ -222,12 +224,18 @@ void TestFrmSTDBasic::percentages_data()
     QTest::addColumn<QString>("dPrime");
     QTest::addColumn<QString>("criterion");
     QTest::addColumn<QStringList>("expected"); // hits, false alarms, misses, CR
-    QTest::newRow("d' 0, criterion 2.5") << "0" << "2.5" << QStringList({"50", "50", "50", "50"});
-    QTest::newRow("criterion on the signal mean") << "1" << "3.5" << QStringList({"50", "16", "50", "84"});
-    QTest::newRow("d' 7, criterion 12") << "7" << "12" << QStringList({"1", "0", "99", "100"});
-    QTest::newRow("criterion below the axis") << "2" << "-1" << QStringList({"100", "100", "0", "0"});
-    QTest::newRow("criterion far beyond") << "0.5" << "9999" << QStringList({"0", "0", "100", "100"});
-    QTest::newRow("liberal criterion") << "1.5" << "2.2" << QStringList({"96", "62", "4", "38"});
+    QTest::newRow("d' 0, criterion 2.5") << "0"
+                                         << "2.5" << QStringList({"50", "50", "50", "50"});
+    QTest::newRow("criterion on the signal mean") << "1"
+                                                  << "3.5" << QStringList({"50", "16", "50", "84"});
+    QTest::newRow("d' 7, criterion 12") << "7"
+                                        << "12" << QStringList({"1", "0", "99", "100"});
+    QTest::newRow("criterion below the axis") << "2"
+                                              << "-1" << QStringList({"100", "100", "0", "0"});
+    QTest::newRow("criterion far beyond") << "0.5"
+                                          << "9999" << QStringList({"0", "0", "100", "100"});
+    QTest::newRow("liberal criterion") << "1.5"
+                                       << "2.2" << QStringList({"96", "62", "4", "38"});
 }
 
 void TestFrmSTDBasic::percentages()
@@ -247,15 +255,24 @@ void TestFrmSTDBasic::dPrimeEnter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("dPrime"); // as the caption's place shows it
-    QTest::newRow("a number") << "2.35" << "2.35" << 2.35;
-    QTest::newRow("negative becomes 0") << "-2" << "0" << 0.0;
-    QTest::newRow("leading number") << "4.2x" << "4.2" << 4.2;
-    QTest::newRow("letters give 0") << "abc" << "0" << 0.0;
-    QTest::newRow("empty gives 0") << "" << "0" << 0.0;
-    QTest::newRow("a minus sign alone") << "-" << "0" << 0.0;
-    QTest::newRow("d' 7: caption still right of the peak") << "7" << "7" << 7.0;
-    QTest::newRow("d' 9: caption left of the peak") << "9" << "9" << 9.0;
-    QTest::newRow("typing stops at 4 characters") << "12345" << "1234" << 1234.0;
+    QTest::newRow("a number") << "2.35"
+                              << "2.35" << 2.35;
+    QTest::newRow("negative becomes 0") << "-2"
+                                        << "0" << 0.0;
+    QTest::newRow("leading number") << "4.2x"
+                                    << "4.2" << 4.2;
+    QTest::newRow("letters give 0") << "abc"
+                                    << "0" << 0.0;
+    QTest::newRow("empty gives 0") << ""
+                                   << "0" << 0.0;
+    QTest::newRow("a minus sign alone") << "-"
+                                        << "0" << 0.0;
+    QTest::newRow("d' 7: caption still right of the peak") << "7"
+                                                           << "7" << 7.0;
+    QTest::newRow("d' 9: caption left of the peak") << "9"
+                                                    << "9" << 9.0;
+    QTest::newRow("typing stops at 4 characters") << "12345"
+                                                  << "1234" << 1234.0;
 }
 
 void TestFrmSTDBasic::dPrimeEnter()
@@ -278,12 +295,17 @@ void TestFrmSTDBasic::criterionEnter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("leading number") << "4.2x" << "4.2" << QStringList({"24", "4", "76", "96"});
-    QTest::newRow("negative stays negative") << "-2" << "-2" << QStringList({"100", "100", "0", "0"});
-    QTest::newRow("letters give 0") << "abc" << "0" << QStringList({"100", "99", "0", "1"});
-    QTest::newRow("empty gives 0") << "" << "0" << QStringList({"100", "99", "0", "1"});
+    QTest::newRow("leading number") << "4.2x"
+                                    << "4.2" << QStringList({"24", "4", "76", "96"});
+    QTest::newRow("negative stays negative") << "-2"
+                                             << "-2" << QStringList({"100", "100", "0", "0"});
+    QTest::newRow("letters give 0") << "abc"
+                                    << "0" << QStringList({"100", "99", "0", "1"});
+    QTest::newRow("empty gives 0") << ""
+                                   << "0" << QStringList({"100", "99", "0", "1"});
     // z = -0.42 and 0.58 are read as -0.4 and 0.6.
-    QTest::newRow("z in steps of 0.05") << "3.08" << "3.08" << QStringList({"66", "27", "34", "73"});
+    QTest::newRow("z in steps of 0.05") << "3.08"
+                                        << "3.08" << QStringList({"66", "27", "34", "73"});
 }
 
 void TestFrmSTDBasic::criterionEnter()

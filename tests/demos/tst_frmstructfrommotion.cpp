@@ -18,10 +18,16 @@ constexpr QRgb White = 0xFFFFFFFF;
 constexpr int PointsPerSide = 86;
 constexpr int SquarePixels = 57;
 
-QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // The field as it is stored with the window (readable once it has loaded).
-QImage storedField() { return QImage(QStringLiteral(":/frmStructFromMotion/field.png")); }
+QImage storedField()
+{
+    return QImage(QStringLiteral(":/frmStructFromMotion/field.png"));
+}
 
 // Scripted texture: a point is white where the predicate holds.
 QList<float> texture(const std::function<bool(int x, int y)> &white)
@@ -215,26 +221,41 @@ void TestFrmStructFromMotion::movesFollowTheRules_data()
     QTest::addColumn<QString>("target");
     const QPointF start(1320, 720);
     // "Left" raises Left: the square goes right, 25 % to 80 % of the room.
-    QTest::newRow("rightward") << start << QList<float>{0.1f, 0.5f} << "Left" << "4533";
-    QTest::newRow("rightward, least") << start << QList<float>{0.0f, 0.0f} << "Left" << "2850";
+    QTest::newRow("rightward") << start << QList<float>{0.1f, 0.5f} << "Left"
+                               << "4533";
+    QTest::newRow("rightward, least") << start << QList<float>{0.0f, 0.0f} << "Left"
+                                      << "2850";
     // Near the left edge a leftward draw falls through to a downward move.
-    QTest::newRow("leftward draw taken by downward") << start << QList<float>{0.3f, 0.5f} << "Up" << "3345";
-    QTest::newRow("at a quarter exactly, still not leftward") << QPointF(2073.75, 720) << QList<float>{0.3f, 0.0f} << "Up" << "1770";
-    QTest::newRow("leftward") << QPointF(3000, 720) << QList<float>{0.45f, 0.5f} << "Right" << "1125";
+    QTest::newRow("leftward draw taken by downward") << start << QList<float>{0.3f, 0.5f} << "Up"
+                                                     << "3345";
+    QTest::newRow("at a quarter exactly, still not leftward")
+        << QPointF(2073.75, 720) << QList<float>{0.3f, 0.0f} << "Up"
+        << "1770";
+    QTest::newRow("leftward") << QPointF(3000, 720) << QList<float>{0.45f, 0.5f} << "Right"
+                              << "1125";
     // In the right quarter a rightward draw is taken by the leftward rule.
-    QTest::newRow("right quarter: rightward draw goes left") << QPointF(6300, 720) << QList<float>{0.1f, 0.5f} << "Right" << "2362.5";
+    QTest::newRow("right quarter: rightward draw goes left")
+        << QPointF(6300, 720) << QList<float>{0.1f, 0.5f} << "Right"
+        << "2362.5";
     QTest::newRow("at three quarters exactly: goes left")
-        << QPointF(6221.25, 720) << QList<float>{0.2f, 0.25f} << "Right" << "1166.484375";
+        << QPointF(6221.25, 720) << QList<float>{0.2f, 0.25f} << "Right"
+        << "1166.484375";
     // In the top quarter an upward draw is made again.
-    QTest::newRow("top quarter: upward draws made again") << start << QList<float>{0.8f, 0.9f, 0.6f, 0.5f} << "Up" << "3345";
-    QTest::newRow("top quarter: then rightward") << start << QList<float>{0.75f, 0.1f, 0.0f} << "Left" << "2850";
-    QTest::newRow("upward") << QPointF(3000, 3000) << QList<float>{0.9f, 0.5f} << "Down" << "1125";
+    QTest::newRow("top quarter: upward draws made again") << start << QList<float>{0.8f, 0.9f, 0.6f, 0.5f} << "Up"
+                                                          << "3345";
+    QTest::newRow("top quarter: then rightward") << start << QList<float>{0.75f, 0.1f, 0.0f} << "Left"
+                                                 << "2850";
+    QTest::newRow("upward") << QPointF(3000, 3000) << QList<float>{0.9f, 0.5f} << "Down"
+                            << "1125";
     // Near the bottom a downward draw falls through to an upward move.
-    QTest::newRow("bottom quarter: downward draw goes up") << QPointF(3000, 4400) << QList<float>{0.6f, 0.25f} << "Down" << "825";
+    QTest::newRow("bottom quarter: downward draw goes up") << QPointF(3000, 4400) << QList<float>{0.6f, 0.25f} << "Down"
+                                                           << "825";
     QTest::newRow("at three quarters down exactly: goes up")
-        << QPointF(3000, 4331.25) << QList<float>{0.6f, 0.5f} << "Down" << "1624.21875";
+        << QPointF(3000, 4331.25) << QList<float>{0.6f, 0.5f} << "Down"
+        << "1624.21875";
     QTest::newRow("bottom right corner: rightward draw goes left")
-        << QPointF(6300, 4400) << QList<float>{0.1f, 0.5f} << "Right" << "2362.5";
+        << QPointF(6300, 4400) << QList<float>{0.1f, 0.5f} << "Right"
+        << "2362.5";
 }
 
 void TestFrmStructFromMotion::movesFollowTheRules()
@@ -304,17 +325,27 @@ void TestFrmStructFromMotion::stepping_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("steps");
     QTest::addColumn<QPointF>("end");
-    QTest::newRow("target where it is: ends at once") << "Left" << "1320" << 0 << QPointF(1320, 720);
-    QTest::newRow("passes the target by 25") << "Left" << "1345" << 1 << QPointF(1370, 720);
-    QTest::newRow("lands on the target") << "Left" << "1420" << 2 << QPointF(1420, 720);
+    QTest::newRow("target where it is: ends at once") << "Left"
+                                                      << "1320" << 0 << QPointF(1320, 720);
+    QTest::newRow("passes the target by 25") << "Left"
+                                             << "1345" << 1 << QPointF(1370, 720);
+    QTest::newRow("lands on the target") << "Left"
+                                         << "1420" << 2 << QPointF(1420, 720);
     // Read back in single precision: 1370.00001 is 1370.
-    QTest::newRow("single precision") << "Left" << "1370.00001" << 1 << QPointF(1370, 720);
-    QTest::newRow("leftward") << "Right" << "1000" << 7 << QPointF(970, 720);
-    QTest::newRow("leftward to a fraction") << "Right" << "1166.484375" << 4 << QPointF(1120, 720);
-    QTest::newRow("leftward, target where it is") << "Right" << "1320" << 0 << QPointF(1320, 720);
-    QTest::newRow("downward") << "Up" << "1000" << 6 << QPointF(1320, 1020);
-    QTest::newRow("upward") << "Down" << "700" << 1 << QPointF(1320, 670);
-    QTest::newRow("upward to the edge") << "Down" << "0" << 15 << QPointF(1320, -30);
+    QTest::newRow("single precision") << "Left"
+                                      << "1370.00001" << 1 << QPointF(1370, 720);
+    QTest::newRow("leftward") << "Right"
+                              << "1000" << 7 << QPointF(970, 720);
+    QTest::newRow("leftward to a fraction") << "Right"
+                                            << "1166.484375" << 4 << QPointF(1120, 720);
+    QTest::newRow("leftward, target where it is") << "Right"
+                                                  << "1320" << 0 << QPointF(1320, 720);
+    QTest::newRow("downward") << "Up"
+                              << "1000" << 6 << QPointF(1320, 1020);
+    QTest::newRow("upward") << "Down"
+                            << "700" << 1 << QPointF(1320, 670);
+    QTest::newRow("upward to the edge") << "Down"
+                                        << "0" << 15 << QPointF(1320, -30);
 }
 
 void TestFrmStructFromMotion::stepping()

@@ -23,8 +23,7 @@ double plotX(double nm)
 
 // A mouse event at a point of the plot given in its own twips (fractional
 // pixels allowed), as the window system delivers it to the box.
-void sendMouse(PictureBox *plot, QEvent::Type type, double X, Qt::MouseButton button,
-               Qt::MouseButtons held)
+void sendMouse(PictureBox *plot, QEvent::Type type, double X, Qt::MouseButton button, Qt::MouseButtons held)
 {
     const QPointF at = QPointF(plot->clientOrigin()) + QPointF(X / TwipsPerPixel, 100);
     QMouseEvent event(type, at, plot->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -217,12 +216,18 @@ void TestFrmTrichromatic::observerTypes_data()
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("g");
     QTest::addColumn<int>("b");
-    QTest::newRow("no long cone") << 600 << "R" << "Dichromat Protanope" << QList<int>{0, 1000, 0} << 0 << 255 << 0;
-    QTest::newRow("no middle cone") << 600 << "G" << "Dichromat Deuteranope" << QList<int>{0, 0, 1000} << 255 << 0 << 0;
-    QTest::newRow("no short cone") << 600 << "B" << "Dichromat Tritanope" << QList<int>{0, 363, 1000} << 255 << 93 << 0;
-    QTest::newRow("short cone alone at 650") << 650 << "GR" << "Monochromat" << QList<int>{1000, 0, 0} << 0 << 0 << 255;
-    QTest::newRow("middle cone alone at 350") << 350 << "BR" << "Monochromat" << QList<int>{0, 1000, 0} << 0 << 255 << 0;
-    QTest::newRow("long cone alone at 420") << 420 << "GB" << "Monochromat" << QList<int>{0, 0, 1000} << 255 << 0 << 0;
+    QTest::newRow("no long cone") << 600 << "R"
+                                  << "Dichromat Protanope" << QList<int>{0, 1000, 0} << 0 << 255 << 0;
+    QTest::newRow("no middle cone") << 600 << "G"
+                                    << "Dichromat Deuteranope" << QList<int>{0, 0, 1000} << 255 << 0 << 0;
+    QTest::newRow("no short cone") << 600 << "B"
+                                   << "Dichromat Tritanope" << QList<int>{0, 363, 1000} << 255 << 93 << 0;
+    QTest::newRow("short cone alone at 650") << 650 << "GR"
+                                             << "Monochromat" << QList<int>{1000, 0, 0} << 0 << 0 << 255;
+    QTest::newRow("middle cone alone at 350") << 350 << "BR"
+                                              << "Monochromat" << QList<int>{0, 1000, 0} << 0 << 255 << 0;
+    QTest::newRow("long cone alone at 420") << 420 << "GB"
+                                            << "Monochromat" << QList<int>{0, 0, 1000} << 255 << 0 << 0;
 }
 
 void TestFrmTrichromatic::observerTypes()
@@ -238,7 +243,8 @@ void TestFrmTrichromatic::observerTypes()
     for (QChar letter : removed)
         click(letter);
     for (QChar letter : {'B', 'G', 'R'}) {
-        QCOMPARE(coneButton(letter)->Tag(), removed.contains(letter) ? QStringLiteral("False") : QStringLiteral("True"));
+        QCOMPARE(coneButton(letter)->Tag(),
+                 removed.contains(letter) ? QStringLiteral("False") : QStringLiteral("True"));
         QCOMPARE(coneButton(letter)->Caption(), QString(letter)); // the caption never changes
     }
     QCOMPARE(lblCondition()->Caption(), condition);
@@ -313,7 +319,7 @@ void TestFrmTrichromatic::mousePicksWavelengths_data()
     // Each step: press, move or release, with the button that changes
     // and the buttons held after it, at x in the plot's twips.
     QTest::addColumn<int>("start");
-    QTest::addColumn<QList<int>>("types"); // QEvent::Type
+    QTest::addColumn<QList<int>>("types");   // QEvent::Type
     QTest::addColumn<QList<int>>("buttons"); // 1 left, 2 right, 3 both: held after the step
     QTest::addColumn<QList<double>>("xs");
     QTest::addColumn<QList<int>>("values"); // the wavelength after each step
@@ -322,8 +328,8 @@ void TestFrmTrichromatic::mousePicksWavelengths_data()
     const int press = QEvent::MouseButtonPress;
     const int move = QEvent::MouseMove;
     const int release = QEvent::MouseButtonRelease;
-    QTest::newRow("click at the left edge") << 450 << E{press, release} << QList<int>{1, 0}
-                                            << QList<double>{0, 0} << QList<int>{350, 350};
+    QTest::newRow("click at the left edge")
+        << 450 << E{press, release} << QList<int>{1, 0} << QList<double>{0, 0} << QList<int>{350, 350};
     QTest::newRow("click at half the width") << 350 << E{press, release} << QList<int>{1, 0}
                                              << QList<double>{PlotWidth / 2, PlotWidth / 2} << QList<int>{500, 500};
     QTest::newRow("drag across the plot")
@@ -341,12 +347,12 @@ void TestFrmTrichromatic::mousePicksWavelengths_data()
         << QList<double>{plotX(600), -4000, plotX(360), plotX(360)} << QList<int>{600, 600, 360, 360};
     QTest::newRow("right button") << 450 << E{press, move, release} << QList<int>{2, 2, 0}
                                   << QList<double>{plotX(500), plotX(600), plotX(600)} << QList<int>{450, 450, 450};
-    QTest::newRow("both buttons")
-        << 450 << E{press, press, move, move, release, release} << QList<int>{1, 3, 3, 3, 2, 0}
-        << QList<double>{plotX(500), plotX(520), plotX(600), -500, plotX(600), plotX(600)}
-        << QList<int>{500, 500, 500, 500, 500, 500};
-    QTest::newRow("moving without a button") << 450 << E{move, move} << QList<int>{0, 0}
-                                             << QList<double>{plotX(500), plotX(600)} << QList<int>{450, 450};
+    QTest::newRow("both buttons") << 450 << E{press, press, move, move, release, release}
+                                  << QList<int>{1, 3, 3, 3, 2, 0}
+                                  << QList<double>{plotX(500), plotX(520), plotX(600), -500, plotX(600), plotX(600)}
+                                  << QList<int>{500, 500, 500, 500, 500, 500};
+    QTest::newRow("moving without a button")
+        << 450 << E{move, move} << QList<int>{0, 0} << QList<double>{plotX(500), plotX(600)} << QList<int>{450, 450};
 }
 
 void TestFrmTrichromatic::mousePicksWavelengths()
@@ -372,8 +378,8 @@ void TestFrmTrichromatic::mousePicksWavelengths()
         // The button that was pressed or released in this step.
         const Qt::MouseButtons changed = held ^ qtButtons(before);
         const Qt::MouseButton button = types[i] == QEvent::MouseMove ? Qt::NoButton
-                                       : changed & Qt::RightButton  ? Qt::RightButton
-                                                                    : Qt::LeftButton;
+            : changed & Qt::RightButton                              ? Qt::RightButton
+                                                                     : Qt::LeftButton;
         sendMouse(plot(), QEvent::Type(types[i]), xs[i], button, held);
         before = buttons[i];
         QCOMPARE(hscSF()->Value(), values[i]);
@@ -443,8 +449,8 @@ void TestFrmTrichromatic::roughHandling()
     for (QChar letter : {'B', 'G', 'R'})
         if (!present[letter])
             click(letter);
-    for (auto action : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum,
-                        QAbstractSlider::SliderToMaximum}) {
+    for (auto action :
+         {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum}) {
         hscSF()->bar()->triggerAction(action);
         sendMouse(plot(), QEvent::MouseButtonPress, -1e9, Qt::LeftButton, Qt::LeftButton);
         sendMouse(plot(), QEvent::MouseMove, 1e300, Qt::NoButton, Qt::LeftButton);

@@ -49,8 +49,8 @@ private slots:
 void TestAlignedBox::followsTheWindow_data()
 {
     QTest::addColumn<int>("edge");
-    QTest::addColumn<QRectF>("atLoad");   // twips, in a 6000 x 4500 window
-    QTest::addColumn<QRectF>("resized");  // in a 4500 x 3000 window
+    QTest::addColumn<QRectF>("atLoad");  // twips, in a 6000 x 4500 window
+    QTest::addColumn<QRectF>("resized"); // in a 4500 x 3000 window
     QTest::newRow("none") << 0 << QRectF(300, 300, 1500, 900) << QRectF(300, 300, 1500, 900);
     QTest::newRow("top") << 1 << QRectF(0, 0, 6000, 900) << QRectF(0, 0, 4500, 900);
     QTest::newRow("bottom") << 2 << QRectF(0, 3600, 6000, 900) << QRectF(0, 2100, 4500, 900);

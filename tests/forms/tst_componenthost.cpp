@@ -17,7 +17,10 @@ const QString LibraryName = QStringLiteral("corvane");
 const QString ProgId = QStringLiteral("Corvane.uctCorvane");
 
 // The folder of an existing file.
-QString folderOf(const char *file) { return QFileInfo(QString::fromLocal8Bit(file)).absolutePath(); }
+QString folderOf(const char *file)
+{
+    return QFileInfo(QString::fromLocal8Bit(file)).absolutePath();
+}
 } // namespace
 
 class TestComponentHost : public QObject
@@ -93,8 +96,8 @@ void TestComponentHost::failuresAreExplained_data()
                                       << QStringList{file, QStringLiteral("no folder to look in")};
     QTest::newRow("no such file") << QStringList{QStringLiteral("empty")} << false << ErrorCode::FileNotFound
                                   << QStringList{file, QStringLiteral("empty")};
-    QTest::newRow("no such file, override") << QStringList{QStringLiteral("empty")} << true
-                                            << ErrorCode::FileNotFound << QStringList{file, QStringLiteral("empty")};
+    QTest::newRow("no such file, override") << QStringList{QStringLiteral("empty")} << true << ErrorCode::FileNotFound
+                                            << QStringList{file, QStringLiteral("empty")};
     QTest::newRow("not a library") << QStringList{QStringLiteral("junk")} << false << ErrorCode::LibraryLoadError
                                    << QStringList{QStringLiteral("junk/") + file};
     QTest::newRow("a library without the entry points")

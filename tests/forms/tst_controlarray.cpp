@@ -42,8 +42,9 @@ protected:
             box->Scale(0, 0, 100, 50);
         }
         cmdZero.on(&CommandButton::Click, this, &ArrayForm::cmdZero_Click);
-        vscHarmonic.on(&ScrollBar::Change, this,
-                       [this](int Index) { events << QStringLiteral("change %1 %2").arg(Index).arg(vscHarmonic[Index]->Value()); });
+        vscHarmonic.on(&ScrollBar::Change, this, [this](int Index) {
+            events << QStringLiteral("change %1 %2").arg(Index).arg(vscHarmonic[Index]->Value());
+        });
         vscHarmonic.on(&ScrollBar::Validate, this, &ArrayForm::vscHarmonic_Validate);
         picShow.on(&PictureBox::MouseDown, this, &ArrayForm::picShow_MouseDown);
     }
@@ -88,8 +89,9 @@ void TestControlArray::eventsReachOneHandlerWithIndex()
     QTest::mouseClick(form.picShow[0], Qt::RightButton, {}, QPoint(1, 2));
     // The window opened with the focus on the first bar in tab order; the
     // click that takes it away validates that bar.
-    QCOMPARE(form.events, (QStringList{"validate 0", "click 5", "click 0", "change 2 0", "change 1 499",
-                                       "down 1 1 1 50 10", "down 0 2 0 1 1"}));
+    QCOMPARE(form.events,
+             (QStringList{"validate 0", "click 5", "click 0", "change 2 0", "change 1 499", "down 1 1 1 50 10",
+                          "down 0 2 0 1 1"}));
     form.Unload();
 }
 

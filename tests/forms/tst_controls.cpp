@@ -379,8 +379,8 @@ void TestControls::paintPictureCopiesAndOrs()
     QImage blue(10, 10, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 255));
     pic.PaintPicture(red, 0, 0);
-    pic.PaintPicture(blue, 75, 0, Surface::Omitted, Surface::Omitted, Surface::Omitted,
-                     Surface::Omitted, Surface::Omitted, Surface::Omitted, RasterOp::SrcPaint);
+    pic.PaintPicture(blue, 75, 0, Surface::Omitted, Surface::Omitted, Surface::Omitted, Surface::Omitted,
+                     Surface::Omitted, Surface::Omitted, RasterOp::SrcPaint);
     const QImage image = pic.image();
     QCOMPARE(image.pixelColor(2, 2), QColor(255, 0, 0));   // red alone
     QCOMPARE(image.pixelColor(7, 2), QColor(255, 0, 255)); // red OR blue
@@ -556,7 +556,7 @@ void TestControls::buttonCaptionsFitTheirButtons()
     tight.setCaption(QStringLiteral("LCD Glasses"));
     const QStyle *style = tight.button()->style();
     const int room = tight.width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-                     - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     QVERIFY(QFontMetrics(tight.font()).horizontalAdvance(tight.Caption()) > room);
     QVERIFY(QFontMetrics(tight.button()->font()).horizontalAdvance(tight.Caption()) <= room);
     CommandButton roomy(&parent);

@@ -14,8 +14,11 @@ class DrawnForm : public Form
 {
 public:
     DrawnForm()
-        : Form({.name = QStringLiteral("frmDrawn"), .clientWidth = 3000, .clientHeight = 1500,
-                .border = Border::FixedSingle, .backColor = 0xFFFFFF})
+        : Form({.name = QStringLiteral("frmDrawn"),
+                .clientWidth = 3000,
+                .clientHeight = 1500,
+                .border = Border::FixedSingle,
+                .backColor = 0xFFFFFF})
     {
     }
     Label *lblOver = nullptr;
@@ -108,7 +111,7 @@ void TestFormSurface::fillStyleFillsOutlines()
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.setForeColor(0x000000);
-    form.setFillColor(0x0000FF); // red
+    form.setFillColor(0x0000FF);                   // red
     form.Box(150, 150, 750, 750, 0x000000, false); // transparent fill: white inside
     QCOMPARE(shown(form, {25, 25}), QColor(Qt::white));
     form.setFillStyle(0);

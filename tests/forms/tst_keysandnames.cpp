@@ -165,8 +165,7 @@ void TestKeysAndNames::focusedScrollBarRingsItsThumb()
         option.maximum = bar.bar()->maximum();
         option.sliderPosition = option.sliderValue = bar.bar()->value();
         option.pageStep = bar.bar()->pageStep();
-        return bar.bar()->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                                  bar.bar());
+        return bar.bar()->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar.bar());
     };
     // Where the ring's colour shows, in logical pixels of the bar.
     const auto ringPixels = [&] {
@@ -209,14 +208,12 @@ void TestKeysAndNames::controlsNamedByTheirLabel_data()
     QTest::newRow("then below") << QList<Place>{below} << "Below";
     QTest::newRow("the nearer of two") << QList<Place>{{"Far", 0, 1500, 600, 300}, {"Near", 750, 1500, 600, 300}}
                                        << "Near";
-    QTest::newRow("a number is a reading, not a name")
-        << QList<Place>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
+    QTest::newRow("a number is a reading, not a name") << QList<Place>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
     QTest::newRow("a label that comes and goes")
         << QList<Place>{{"Match", 0, 1500, 1200, 300, false}, above} << "Above";
     QTest::newRow("touching by a pixel is still above")
         << QList<Place>{{"Speed", 1400, 1230, 600, 285}, {"Duration", 3200, 1230, 1000, 285}} << "Speed";
-    QTest::newRow("a corner's overlap is not a row")
-        << QList<Place>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
+    QTest::newRow("a corner's overlap is not a row") << QList<Place>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
     QTest::newRow("access keys and the sign before a reading")
         << QList<Place>{{"Contrast (% of &Max) =", 0, 1500, 1200, 300}} << "Contrast (% of Max)";
     QTest::newRow("no label at all") << QList<Place>{} << "";
@@ -229,8 +226,8 @@ void TestKeysAndNames::controlsNamedByTheirLabel()
     // A scroll bar and a text box alike.
     for (bool bar : {true, false}) {
         QWidget parent;
-        Control *control = bar ? static_cast<Control *>(new HScrollBar(&parent))
-                               : static_cast<Control *>(new TextBox(&parent));
+        Control *control =
+            bar ? static_cast<Control *>(new HScrollBar(&parent)) : static_cast<Control *>(new TextBox(&parent));
         control->Move(1500, 1500, 1500, 300);
         for (const Place &p : labels) {
             auto *label = new Label(&parent);

@@ -69,7 +69,10 @@ void TestLabelFit::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestLabelFit::cleanup() { window.reset(); }
+void TestLabelFit::cleanup()
+{
+    window.reset();
+}
 
 Label *TestLabelFit::make(const QString &caption, double width, double height, int border)
 {

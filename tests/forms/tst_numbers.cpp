@@ -204,8 +204,7 @@ void TestNumbers::round()
     QFETCH(double, expected);
 
     const double result = Round(x, decimals);
-    QVERIFY2(sameDouble(result, expected),
-             qPrintable(QStringLiteral("got %1").arg(result, 0, 'g', 17)));
+    QVERIFY2(sameDouble(result, expected), qPrintable(QStringLiteral("got %1").arg(result, 0, 'g', 17)));
 }
 
 void TestNumbers::csng_data()
@@ -215,8 +214,8 @@ void TestNumbers::csng_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("0.1") << 0.1 << 0.1f << noError;
-    QTest::newRow("largest float") << double(std::numeric_limits<float>::max())
-                                   << std::numeric_limits<float>::max() << noError;
+    QTest::newRow("largest float") << double(std::numeric_limits<float>::max()) << std::numeric_limits<float>::max()
+                                   << noError;
     QTest::newRow("underflow is zero") << 1e-50 << 0.0f << noError;
     QTest::newRow("1e39") << 1e39 << 0.0f << overflow;
     QTest::newRow("-1e39") << -1e39 << 0.0f << overflow;
@@ -313,13 +312,20 @@ void TestNumbers::cstrFloat_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("leadingBlank");
 
-    QTest::newRow("0.1") << 0.1f << "0.1" << " .1";
-    QTest::newRow("53.7") << 53.7f << "53.7" << " 53.7";
-    QTest::newRow("-0.25") << -0.25f << "-0.25" << "-.25";
-    QTest::newRow("1/3 at 7 digits") << 1.0f / 3.0f << "0.3333333" << " .3333333";
-    QTest::newRow("7 integer digits") << 1234567.0f << "1234567" << " 1234567";
-    QTest::newRow("2^24") << 16777216.0f << "1.677722E+07" << " 1.677722E+07";
-    QTest::newRow("-0") << -0.0f << "0" << " 0";
+    QTest::newRow("0.1") << 0.1f << "0.1"
+                         << " .1";
+    QTest::newRow("53.7") << 53.7f << "53.7"
+                          << " 53.7";
+    QTest::newRow("-0.25") << -0.25f << "-0.25"
+                           << "-.25";
+    QTest::newRow("1/3 at 7 digits") << 1.0f / 3.0f << "0.3333333"
+                                     << " .3333333";
+    QTest::newRow("7 integer digits") << 1234567.0f << "1234567"
+                                      << " 1234567";
+    QTest::newRow("2^24") << 16777216.0f << "1.677722E+07"
+                          << " 1.677722E+07";
+    QTest::newRow("-0") << -0.0f << "0"
+                        << " 0";
 }
 
 void TestNumbers::cstrFloat()
@@ -364,8 +370,8 @@ void TestNumbers::textUsesDecimalPointInEveryLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::string savedNumeric = std::setlocale(LC_NUMERIC, nullptr);
     // The C locale part only bites where a German locale is installed.
-    const bool cLocaleSet = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr
-            || std::setlocale(LC_NUMERIC, "de_DE") != nullptr;
+    const bool cLocaleSet =
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr || std::setlocale(LC_NUMERIC, "de_DE") != nullptr;
     if (!cLocaleSet)
         qInfo("no German C locale installed; checking the Qt default locale only");
     const auto restore = qScopeGuard([&] {
@@ -418,8 +424,7 @@ void TestNumbers::val_data()
     QTest::newRow("negative underflow") << "-1e-400" << 0.0 << noError;
     QTest::newRow("1e400") << "1e400" << 0.0 << overflow;
     QTest::newRow("-1e400") << "-1e400x" << 0.0 << overflow;
-    QTest::newRow("400 digits") << QStringLiteral("1") + QString(400, QLatin1Char('0')) << 0.0
-                                << overflow;
+    QTest::newRow("400 digits") << QStringLiteral("1") + QString(400, QLatin1Char('0')) << 0.0 << overflow;
 }
 
 void TestNumbers::val()
@@ -431,8 +436,7 @@ void TestNumbers::val()
     double result = -1.0;
     QCOMPARE(errorOf([&] { result = Val(text); }), error);
     if (error == noError)
-        QVERIFY2(sameDouble(result, expected),
-                 qPrintable(QStringLiteral("got %1").arg(result, 0, 'g', 17)));
+        QVERIFY2(sameDouble(result, expected), qPrintable(QStringLiteral("got %1").arg(result, 0, 'g', 17)));
 }
 
 void TestNumbers::valOnVeryLongText_data()
@@ -443,18 +447,13 @@ void TestNumbers::valOnVeryLongText_data()
 
     const int n = 100000;
     QTest::newRow("blanks only") << QString(n, QLatin1Char(' ')) << 0.0 << noError;
-    QTest::newRow("number then junk") << QStringLiteral("7") + QString(n, QLatin1Char('x')) << 7.0
-                                      << noError;
-    QTest::newRow("long fraction") << QStringLiteral("0.5") + QString(n, QLatin1Char('0')) << 0.5
-                                   << noError;
+    QTest::newRow("number then junk") << QStringLiteral("7") + QString(n, QLatin1Char('x')) << 7.0 << noError;
+    QTest::newRow("long fraction") << QStringLiteral("0.5") + QString(n, QLatin1Char('0')) << 0.5 << noError;
     QTest::newRow("long zeros then exponent")
-            << QStringLiteral("0.") + QString(n - 1, QLatin1Char('0')) + QStringLiteral("1e100000")
-            << 1.0 << noError;
+        << QStringLiteral("0.") + QString(n - 1, QLatin1Char('0')) + QStringLiteral("1e100000") << 1.0 << noError;
     QTest::newRow("long integer") << QString(n, QLatin1Char('1')) << 0.0 << overflow;
-    QTest::newRow("long exponent") << QStringLiteral("1e") + QString(n, QLatin1Char('9')) << 0.0
-                                   << overflow;
-    QTest::newRow("long negative exponent") << QStringLiteral("1e-") + QString(n, QLatin1Char('9'))
-                                            << 0.0 << noError;
+    QTest::newRow("long exponent") << QStringLiteral("1e") + QString(n, QLatin1Char('9')) << 0.0 << overflow;
+    QTest::newRow("long negative exponent") << QStringLiteral("1e-") + QString(n, QLatin1Char('9')) << 0.0 << noError;
 }
 
 void TestNumbers::valOnVeryLongText()
@@ -660,8 +659,8 @@ void TestNumbers::systemColorsFollowPalette()
     // Every role gets its own colour, so a wrong mapping cannot pass by
     // accident of two roles sharing one.
     QPalette palette;
-    const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Base, QPalette::Text,
-                                         QPalette::Dark, QPalette::Button, QPalette::ButtonText};
+    const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Base,   QPalette::Text,
+                                         QPalette::Dark,   QPalette::Button, QPalette::ButtonText};
     int shade = 10;
     for (QPalette::ColorRole r : roles) {
         palette.setColor(r, QColor(shade, 255 - shade, shade * 2));
@@ -683,14 +682,13 @@ void TestNumbers::errorMessages_data()
     QTest::newRow("overflow") << overflow << QString() << "Overflow";
     QTest::newRow("division by zero") << divByZero << QString() << "Division by zero";
     QTest::newRow("type mismatch") << mismatch << QString() << "Type mismatch";
-    QTest::newRow("file not found") << int(ErrorCode::FileNotFound)
-                                    << QStringLiteral("images\\spiral 10.bmp")
+    QTest::newRow("file not found") << int(ErrorCode::FileNotFound) << QStringLiteral("images\\spiral 10.bmp")
                                     << "File not found: images\\spiral 10.bmp";
-    QTest::newRow("invalid property value") << int(ErrorCode::InvalidPropertyValue) << QString()
-                                            << "Invalid property value";
+    QTest::newRow("invalid property value")
+        << int(ErrorCode::InvalidPropertyValue) << QString() << "Invalid property value";
     QTest::newRow("invalid picture, non-ASCII detail")
-            << int(ErrorCode::InvalidPicture) << QStringLiteral("Bildgr\u00f6\u00dfe")
-            << QStringLiteral("Invalid picture: Bildgr\u00f6\u00dfe");
+        << int(ErrorCode::InvalidPicture) << QStringLiteral("Bildgr\u00f6\u00dfe")
+        << QStringLiteral("Invalid picture: Bildgr\u00f6\u00dfe");
 }
 
 void TestNumbers::errorMessages()

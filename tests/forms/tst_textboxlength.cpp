@@ -15,8 +15,11 @@ class BoxForm : public Form
 {
 public:
     BoxForm()
-        : Form({.name = QStringLiteral("frmBoxes"), .clientWidth = 6000, .clientHeight = 3000,
-                .border = Border::FixedSingle, .backColor = 0xFFFFFF})
+        : Form({.name = QStringLiteral("frmBoxes"),
+                .clientWidth = 6000,
+                .clientHeight = 3000,
+                .border = Border::FixedSingle,
+                .backColor = 0xFFFFFF})
     {
     }
     TextBox *single = nullptr;
@@ -85,9 +88,9 @@ void TestTextBoxLength::longTexts_data()
     for (bool multiLine : {false, true}) {
         for (bool pasted : {false, true}) {
             for (const auto &[name, text] : texts) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                             .arg(multiLine ? "multi-line" : "single-line",
-                                                  pasted ? "pasted" : "set", QLatin1String(name))))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2, %3")
+                        .arg(multiLine ? "multi-line" : "single-line", pasted ? "pasted" : "set", QLatin1String(name))))
                     << multiLine << pasted << text;
             }
         }

@@ -107,8 +107,8 @@ void TestWebBrowser::loadsALocation_data()
         << qRgb(0, 255, 0);
     QTest::newRow("with backslashes") << QStringLiteral("..\\page.html") << QStringLiteral("data/page.html")
                                       << QStringLiteral("Shipped") << qRgb(0, 255, 0);
-    QTest::newRow("in the working folder") << QStringLiteral("own.html") << QStringLiteral("work/own.html")
-                                           << QStringLiteral("Own") << qRgb(0, 0, 255);
+    QTest::newRow("in the working folder")
+        << QStringLiteral("own.html") << QStringLiteral("work/own.html") << QStringLiteral("Own") << qRgb(0, 0, 255);
     QTest::newRow("an address") << QStringLiteral("file://ROOT/work/own.html") << QStringLiteral("work/own.html")
                                 << QStringLiteral("Own") << qRgb(0, 0, 255);
 }

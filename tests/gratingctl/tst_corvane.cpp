@@ -131,15 +131,16 @@ void TestCorvane::classObjectRequests_data()
 
     const QByteArray factoryId = ClassFactoryInterface;
     QTest::newRow("the class's factory") << QByteArray(CORVANE_CLSID) << factoryId << true << ComponentResult::Ok;
-    QTest::newRow("identifiers in lower case") << QByteArray(CORVANE_CLSID).toLower() << factoryId.toLower() << true
-                                               << ComponentResult::Ok;
+    QTest::newRow("identifiers in lower case")
+        << QByteArray(CORVANE_CLSID).toLower() << factoryId.toLower() << true << ComponentResult::Ok;
     QTest::newRow("another class") << QByteArray("{00000000-0000-0000-0000-000000000001}") << factoryId << true
                                    << ComponentResult::ClassNotAvailable;
-    QTest::newRow("another interface") << QByteArray(CORVANE_CLSID) << QByteArray("{00000000-0000-0000-C000-000000000046}")
-                                       << true << ComponentResult::NoInterface;
+    QTest::newRow("another interface") << QByteArray(CORVANE_CLSID)
+                                       << QByteArray("{00000000-0000-0000-C000-000000000046}") << true
+                                       << ComponentResult::NoInterface;
     QTest::newRow("no class named") << QByteArray() << factoryId << true << ComponentResult::ClassNotAvailable;
-    QTest::newRow("no place for the factory") << QByteArray(CORVANE_CLSID) << factoryId << false
-                                              << ComponentResult::Pointer;
+    QTest::newRow("no place for the factory")
+        << QByteArray(CORVANE_CLSID) << factoryId << false << ComponentResult::Pointer;
 }
 
 void TestCorvane::classObjectRequests()

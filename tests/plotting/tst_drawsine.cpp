@@ -34,7 +34,8 @@ void TestDrawSine::geometry_data()
     QTest::addColumn<double>("peakX");
     QTest::addColumn<double>("troughX");
 
-    QTest::newRow("one cycle, width a multiple of 10") << 6000.0 << 2750.0 << 1.0 << 25.0 << 601 << 6000.0 << 1500.0 << 4500.0;
+    QTest::newRow("one cycle, width a multiple of 10")
+        << 6000.0 << 2750.0 << 1.0 << 25.0 << 601 << 6000.0 << 1500.0 << 4500.0;
     QTest::newRow("width not a multiple of 10") << 6005.0 << 2750.0 << 1.0 << 25.0 << 601 << 6000.0 << 1500.0 << 4500.0;
     QTest::newRow("two cycles") << 4000.0 << 1100.0 << 2.0 << 10.0 << 401 << 4000.0 << 500.0 << 1500.0;
     // One period every 228.5 twips: the first peak a quarter in, near 57.
@@ -62,7 +63,7 @@ void TestDrawSine::geometry()
     QCOMPARE(all.first().from, QPointF(0, height / 2));
     const auto lines = s.primitives(Kind::Line);
     QCOMPARE(lines.size(), segments);
-    QCOMPARE(all.size(), segments + 1); // nothing else, and no Cls
+    QCOMPARE(all.size(), segments + 1);             // nothing else, and no Cls
     QCOMPARE(lines.first().from, lines.first().to); // the first segment has no length
     QCOMPARE(lines.last().to.x(), lastX);
     QCOMPARE(s.DrawWidth(), 2);
@@ -80,7 +81,8 @@ void TestDrawSine::geometry()
         QVERIFY(p.x() >= prevX);
         prevX = p.x();
         const double expected = mid + a * std::sin(2 * M_PI * cycles * p.x() / width);
-        QVERIFY2(std::abs(p.y() - expected) < 0.01, qPrintable(QStringLiteral("x %1: y %2, expected %3").arg(p.x()).arg(p.y()).arg(expected)));
+        QVERIFY2(std::abs(p.y() - expected) < 0.01,
+                 qPrintable(QStringLiteral("x %1: y %2, expected %3").arg(p.x()).arg(p.y()).arg(expected)));
         if (p.x() < width / cycles && p.y() > highest.y())
             highest = p;
         if (p.x() < width / cycles && p.y() < lowest.y())

@@ -43,10 +43,14 @@ void TestModCorvane::grating_data()
     QTest::addColumn<int>("darkest");
     QTest::addColumn<double>("darkestX");
 
-    QTest::newRow("contrast 0 is uniform grey 162") << 3000.0 << 1.0 << 0.0 << 301 << 3000.0 << 162 << 1500.0 << 162 << 1500.0;
-    QTest::newRow("full contrast, one cycle") << 4000.0 << 1.0 << 1.0 << 401 << 4000.0 << 225 << 1000.0 << 100 << 3000.0;
-    QTest::newRow("width not a multiple of 10") << 4005.0 << 1.0 << 1.0 << 401 << 4000.0 << 225 << 1000.0 << 100 << 3000.0;
-    QTest::newRow("half contrast, three cycles") << 6000.0 << 3.0 << 0.5 << 601 << 6000.0 << 194 << 500.0 << 131 << 1500.0;
+    QTest::newRow("contrast 0 is uniform grey 162")
+        << 3000.0 << 1.0 << 0.0 << 301 << 3000.0 << 162 << 1500.0 << 162 << 1500.0;
+    QTest::newRow("full contrast, one cycle")
+        << 4000.0 << 1.0 << 1.0 << 401 << 4000.0 << 225 << 1000.0 << 100 << 3000.0;
+    QTest::newRow("width not a multiple of 10")
+        << 4005.0 << 1.0 << 1.0 << 401 << 4000.0 << 225 << 1000.0 << 100 << 3000.0;
+    QTest::newRow("half contrast, three cycles")
+        << 6000.0 << 3.0 << 0.5 << 601 << 6000.0 << 194 << 500.0 << 131 << 1500.0;
 }
 
 void TestModCorvane::grating()
@@ -84,7 +88,8 @@ void TestModCorvane::grating()
         QCOMPARE(l.width, 3);
         const int g = greyOf(l.color);
         const double ideal = 162.5 + 62.5 * contrast * std::sin(2 * M_PI * cycles * l.from.x() / width);
-        QVERIFY2(std::abs(g - ideal) <= 0.5 + 1e-6, qPrintable(QStringLiteral("x %1: grey %2, ideal %3").arg(l.from.x()).arg(g).arg(ideal)));
+        QVERIFY2(std::abs(g - ideal) <= 0.5 + 1e-6,
+                 qPrintable(QStringLiteral("x %1: grey %2, ideal %3").arg(l.from.x()).arg(g).arg(ideal)));
         if (g > light) {
             light = g;
             lightFrom = l.from.x();

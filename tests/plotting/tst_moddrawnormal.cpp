@@ -109,8 +109,10 @@ void TestModDrawNormal::normalCurve_data()
     QTest::newRow("noise curve") << 7990.0 << 2990.0 << 2.5 << 1.0 << 267 << 7980.0 << 1650.0 << 303.401;
     QTest::newRow("signal plus noise, d' 1") << 7990.0 << 2990.0 << 3.5 << 1.0 << 267 << 7980.0 << 2340.0 << 303.035;
     // Twice the spread, half the height; the mean on a vertex.
-    QTest::newRow("sd 2, width a multiple of 30") << 6000.0 << 3000.0 << 6.0 << 2.0 << 201 << 6000.0 << 3000.0 << 1204.760;
-    QTest::newRow("mean beyond the right edge") << 3000.0 << 1000.0 << 14.0 << 1.0 << 101 << 3000.0 << 3000.0 << 676.054;
+    QTest::newRow("sd 2, width a multiple of 30")
+        << 6000.0 << 3000.0 << 6.0 << 2.0 << 201 << 6000.0 << 3000.0 << 1204.760;
+    QTest::newRow("mean beyond the right edge")
+        << 3000.0 << 1000.0 << 14.0 << 1.0 << 101 << 3000.0 << 3000.0 << 676.054;
 }
 
 void TestModDrawNormal::normalCurve()

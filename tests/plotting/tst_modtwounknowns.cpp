@@ -72,12 +72,14 @@ void TestModTwoUnknowns::failures_data()
     const double untouched = qQNaN();
     // X + Y = 2, X = 1 has a solution, but the second equation has no Y.
     QTest::newRow("B2 = 0") << 1.0 << 1.0 << 2.0 << 1.0 << 0.0 << 1.0 << int(ErrorCode::DivisionByZero) << untouched;
-    QTest::newRow("singular system") << 1.0 << 1.0 << 2.0 << 2.0 << 2.0 << 4.0 << int(ErrorCode::DivisionByZero) << untouched;
+    QTest::newRow("singular system") << 1.0 << 1.0 << 2.0 << 2.0 << 2.0 << 4.0 << int(ErrorCode::DivisionByZero)
+                                     << untouched;
     // X = 1 and X + Y = 3: X is found before Y fails.
     QTest::newRow("B1 = 0 keeps X") << 1.0 << 0.0 << 1.0 << 1.0 << 1.0 << 3.0 << int(ErrorCode::DivisionByZero) << 1.0;
     QTest::newRow("k overflows") << 1.0 << 1e300 << 1.0 << 1.0 << 1e-10 << 1.0 << int(ErrorCode::Overflow) << untouched;
     // 0 X + 1e-10 Y = 1e300: X = -1e290 is found, Y is beyond any double.
-    QTest::newRow("Y overflows, X kept") << 0.0 << 1e-10 << 1e300 << 1e20 << 1.0 << 0.0 << int(ErrorCode::Overflow) << -1e290;
+    QTest::newRow("Y overflows, X kept") << 0.0 << 1e-10 << 1e300 << 1e20 << 1.0 << 0.0 << int(ErrorCode::Overflow)
+                                         << -1e290;
 }
 
 void TestModTwoUnknowns::failures()

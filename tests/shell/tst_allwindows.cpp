@@ -144,9 +144,15 @@ void TestAllWindows::survivesRoughHandling()
     Form *form = main.form(window);
     QVERIFY(testsupport::insideShown(form));
 
-    const QStringList junk = {QString(), QStringLiteral("abc"), QStringLiteral("1e400"), QStringLiteral("-"),
-                              QStringLiteral("."), QStringLiteral("-0"), QString(1000, QLatin1Char('9')),
-                              QStringLiteral("1,5"), QStringLiteral("\t ")};
+    const QStringList junk = {QString(),
+                              QStringLiteral("abc"),
+                              QStringLiteral("1e400"),
+                              QStringLiteral("-"),
+                              QStringLiteral("."),
+                              QStringLiteral("-0"),
+                              QString(1000, QLatin1Char('9')),
+                              QStringLiteral("1,5"),
+                              QStringLiteral("\t ")};
     for (int round = 0; round < 2; ++round) {
         for (TextBox *box : form->findChildren<TextBox *>()) {
             if (!box->isVisible() || !box->isEnabled())
@@ -242,7 +248,7 @@ bool takesInput(Control *control)
     if (auto *label = qobject_cast<Label *>(control))
         return label->isClickable();
     return qobject_cast<ScrollBar *>(control) || qobject_cast<TextBox *>(control)
-           || qobject_cast<ButtonControl *>(control) || qobject_cast<OleContainer *>(control);
+        || qobject_cast<ButtonControl *>(control) || qobject_cast<OleContainer *>(control);
 }
 } // namespace
 

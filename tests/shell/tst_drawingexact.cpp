@@ -54,8 +54,7 @@ QString firstDifference(const QImage &a, const QImage &b)
     return {};
 }
 
-#define COMPARE_PICTURES(generic, fast)                                                                 \
-    QVERIFY2((generic) == (fast), qPrintable(firstDifference(generic, fast)))
+#define COMPARE_PICTURES(generic, fast) QVERIFY2((generic) == (fast), qPrintable(firstDifference(generic, fast)))
 
 // Opens a window through its menu command with the random draws scripted,
 // so that both openings draw the same.
@@ -159,7 +158,8 @@ void TestDrawingExact::routines_data()
     });
     for (double contrast : {0.0, 0.37, 1.0}) {
         for (double cycles : {0.5, 8.0, 128.0}) {
-            const QByteArray name = QStringLiteral("grating, %1 cycles at contrast %2").arg(cycles).arg(contrast).toUtf8();
+            const QByteArray name =
+                QStringLiteral("grating, %1 cycles at contrast %2").arg(cycles).arg(contrast).toUtf8();
             row(name.constData(), [=](PictureBox &p) { modCorvane::DrawGrating(p, cycles, contrast); });
         }
     }
@@ -271,7 +271,8 @@ void TestDrawingExact::windows()
     const QList<QImage> fast = windowPictures(main, item, window, true);
     QCOMPARE(fast.size(), generic.size());
     for (qsizetype i = 0; i < generic.size(); ++i)
-        QVERIFY2(generic[i] == fast[i], qPrintable(QStringLiteral("picture %1: ").arg(i) + firstDifference(generic[i], fast[i])));
+        QVERIFY2(generic[i] == fast[i],
+                 qPrintable(QStringLiteral("picture %1: ").arg(i) + firstDifference(generic[i], fast[i])));
 }
 
 QTEST_MAIN(TestDrawingExact)

@@ -35,10 +35,18 @@ void TestHighDpi::curvesAtFullResolution_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("normal curves") << "mnuSTDBasicItem" << "frmSTDBasic" << "picPlotArea";
-    QTest::newRow("light wave") << "mnuLightItem" << "frmBasicLight" << "picLight";
-    QTest::newRow("channel curves") << "mnuChannelsItem" << "frmSFChannels" << "picChannels";
-    QTest::newRow("cone curve") << "mnuMonoChromatItem" << "frmMonoChromat" << "picStandard";
+    QTest::newRow("normal curves") << "mnuSTDBasicItem"
+                                   << "frmSTDBasic"
+                                   << "picPlotArea";
+    QTest::newRow("light wave") << "mnuLightItem"
+                                << "frmBasicLight"
+                                << "picLight";
+    QTest::newRow("channel curves") << "mnuChannelsItem"
+                                    << "frmSFChannels"
+                                    << "picChannels";
+    QTest::newRow("cone curve") << "mnuMonoChromatItem"
+                                << "frmMonoChromat"
+                                << "picStandard";
 }
 
 void TestHighDpi::curvesAtFullResolution()
@@ -65,7 +73,8 @@ void TestHighDpi::curvesAtFullResolution()
         for (int x = 0; x + 1 < drawn.width(); x += 2) {
             const QRgb block[] = {drawn.pixel(x, y), drawn.pixel(x + 1, y), drawn.pixel(x, y + 1),
                                   drawn.pixel(x + 1, y + 1)};
-            const bool anyInk = std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != background; });
+            const bool anyInk =
+                std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != background; });
             if (!anyInk)
                 continue;
             ++inked;

@@ -59,9 +59,9 @@ void TestProgramIcon::mixesTheLights()
     const int tolerance = 8;
     if (std::abs(seen.red() - colour.red()) > tolerance || std::abs(seen.green() - colour.green()) > tolerance
         || std::abs(seen.blue() - colour.blue()) > tolerance || std::abs(seen.alpha() - colour.alpha()) > tolerance)
-        QFAIL(qPrintable(QStringLiteral("seen %1 (alpha %2), expected %3 (alpha %4)")
-                             .arg(seen.name(), QString::number(seen.alpha()), colour.name(),
-                                  QString::number(colour.alpha()))));
+        QFAIL(qPrintable(
+            QStringLiteral("seen %1 (alpha %2), expected %3 (alpha %4)")
+                .arg(seen.name(), QString::number(seen.alpha()), colour.name(), QString::number(colour.alpha()))));
 }
 
 void TestProgramIcon::windowIconCarriesEveryInstalledSize()

@@ -195,8 +195,8 @@ private:
             return;
         QWidget *editor = box->editor();
         editor->setFocus();
-        static const QStringList texts = {QStringLiteral("0.5"), QStringLiteral("12"), QStringLiteral("-3"),
-                                          QStringLiteral("abc"), QStringLiteral("1e400"), QStringLiteral(""),
+        static const QStringList texts = {QStringLiteral("0.5"),   QStringLiteral("12"),    QStringLiteral("-3"),
+                                          QStringLiteral("abc"),   QStringLiteral("1e400"), QStringLiteral(""),
                                           QStringLiteral("99999"), QStringLiteral(".")};
         key(editor, Qt::Key_A, QString(), Qt::ControlModifier);
         key(editor, Qt::Key_Delete);
@@ -221,7 +221,8 @@ private:
             return QPointF(m_random.bounded(picture->width() * 3) - picture->width(),
                            m_random.bounded(picture->height() * 3) - picture->height());
         };
-        const QPointF start(m_random.bounded(std::max(1, picture->width())), m_random.bounded(std::max(1, picture->height())));
+        const QPointF start(m_random.bounded(std::max(1, picture->width())),
+                            m_random.bounded(std::max(1, picture->height())));
         QMouseEvent press(QEvent::MouseButtonPress, start, picture->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(picture, &press);

@@ -24,10 +24,19 @@ QList<RecordingSurface::Primitive> RecordingSurface::primitives(Kind kind) const
     return result;
 }
 
-double RecordingSurface::innerWidthTwips() const { return m_innerWidth < 0 ? m_width : m_innerWidth; }
-double RecordingSurface::innerHeightTwips() const { return m_innerHeight < 0 ? m_height : m_innerHeight; }
+double RecordingSurface::innerWidthTwips() const
+{
+    return m_innerWidth < 0 ? m_width : m_innerWidth;
+}
+double RecordingSurface::innerHeightTwips() const
+{
+    return m_innerHeight < 0 ? m_height : m_innerHeight;
+}
 
-void RecordingSurface::paintClear() { m_primitives << Primitive{.kind = Kind::Clear}; }
+void RecordingSurface::paintClear()
+{
+    m_primitives << Primitive{.kind = Kind::Clear};
+}
 
 void RecordingSurface::paintPoint(QPointF p, OleColor color, int width)
 {
@@ -47,20 +56,30 @@ void RecordingSurface::paintBox(QPointF from, QPointF to, OleColor color, bool f
 
 void RecordingSurface::paintCircle(QPointF centre, double radius, OleColor color, int width)
 {
-    m_primitives << Primitive{.kind = Kind::Circle, .from = centre, .to = centre, .color = color,
-                              .width = width, .radius = radius};
+    m_primitives << Primitive{
+        .kind = Kind::Circle, .from = centre, .to = centre, .color = color, .width = width, .radius = radius};
 }
 
 void RecordingSurface::paintDisc(QPointF centre, double radius, OleColor color)
 {
-    m_primitives << Primitive{.kind = Kind::Circle, .from = centre, .to = centre, .color = color,
-                              .width = DrawWidth(), .radius = radius, .filled = true};
+    m_primitives << Primitive{.kind = Kind::Circle,
+                              .from = centre,
+                              .to = centre,
+                              .color = color,
+                              .width = DrawWidth(),
+                              .radius = radius,
+                              .filled = true};
 }
 
 void RecordingSurface::paintPicture(const QImage &, QRectF target, QRectF source, RasterOp op)
 {
-    m_primitives << Primitive{.kind = Kind::Picture, .from = target.topLeft(), .to = target.topLeft(),
-                              .width = DrawWidth(), .target = target, .source = source, .op = op};
+    m_primitives << Primitive{.kind = Kind::Picture,
+                              .from = target.topLeft(),
+                              .to = target.topLeft(),
+                              .width = DrawWidth(),
+                              .target = target,
+                              .source = source,
+                              .op = op};
 }
 
 } // namespace forms

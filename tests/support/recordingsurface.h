@@ -24,10 +24,10 @@ public:
         // Line end, opposite box corner; the same as `from` for the others.
         QPointF to;
         OleColor color = 0;
-        int width = 1;        // DrawWidth at the time (pixels)
-        double radius = 0;    // circles
-        bool filled = false;  // boxes, circles (a filled disc)
-        QRectF target;        // pictures: destination (twips) and source (pixels)
+        int width = 1;       // DrawWidth at the time (pixels)
+        double radius = 0;   // circles
+        bool filled = false; // boxes, circles (a filled disc)
+        QRectF target;       // pictures: destination (twips) and source (pixels)
         QRectF source;
         RasterOp op = RasterOp::SrcCopy;
     };

@@ -23,8 +23,9 @@ namespace testsupport {
 
 MessageRecorder::MessageRecorder()
 {
-    forms::MessageBoxes::setInterceptor(
-        [this](const QString &text, const QString &title) { boxes.append({text, title}); });
+    forms::MessageBoxes::setInterceptor([this](const QString &text, const QString &title) {
+        boxes.append({text, title});
+    });
 }
 
 MessageRecorder::~MessageRecorder()
@@ -122,8 +123,7 @@ void click(QScrollBar *bar, QPoint at)
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 } // namespace
@@ -158,7 +158,7 @@ void dragThumb(forms::ScrollBar *bar, const QList<int> &values)
     for (int value : values) {
         const int target = inverted ? -value : value;
         const int pixel = QStyle::sliderPositionFromValue(q->minimum(), q->maximum(), target, span)
-                          - QStyle::sliderPositionFromValue(q->minimum(), q->maximum(), grabPos, span);
+            - QStyle::sliderPositionFromValue(q->minimum(), q->maximum(), grabPos, span);
         at = grab + (horizontal ? QPoint(pixel, 0) : QPoint(0, pixel));
         sendMouse(q, QEvent::MouseMove, at, Qt::LeftButton);
         // Pixel steps are coarser than values on a short bar: land exactly.
@@ -180,8 +180,7 @@ QRect visiblePart(forms::Form *form)
 QImage crop(const QImage &image, QRect logical)
 {
     const qreal dpr = image.devicePixelRatio();
-    return image.copy(QRect(QPointF(logical.topLeft() * dpr).toPoint(),
-                            QSizeF(logical.size() * dpr).toSize()));
+    return image.copy(QRect(QPointF(logical.topLeft() * dpr).toPoint(), QSizeF(logical.size() * dpr).toSize()));
 }
 } // namespace
 

@@ -80,7 +80,10 @@ void FrmColorMixer::scrRed_Change()
     shpRGB->setBackColor(RGB(scrRed->Value(), scrGreen->Value(), scrBlue->Value()));
 }
 
-void FrmColorMixer::scrRed_Scroll() { scrRed_Change(); }
+void FrmColorMixer::scrRed_Scroll()
+{
+    scrRed_Change();
+}
 
 void FrmColorMixer::scrGreen_Change()
 {
@@ -90,7 +93,10 @@ void FrmColorMixer::scrGreen_Change()
     shpRGB->setBackColor(RGB(scrRed->Value(), scrGreen->Value(), scrBlue->Value()));
 }
 
-void FrmColorMixer::scrGreen_Scroll() { scrGreen_Change(); }
+void FrmColorMixer::scrGreen_Scroll()
+{
+    scrGreen_Change();
+}
 
 void FrmColorMixer::scrBlue_Change()
 {
@@ -100,4 +106,7 @@ void FrmColorMixer::scrBlue_Change()
     shpRGB->setBackColor(RGB(scrRed->Value(), scrGreen->Value(), scrBlue->Value()));
 }
 
-void FrmColorMixer::scrBlue_Scroll() { scrBlue_Change(); }
+void FrmColorMixer::scrBlue_Scroll()
+{
+    scrBlue_Change();
+}

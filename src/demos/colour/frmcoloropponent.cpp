@@ -65,10 +65,9 @@ void FrmColorOpponent::createControls()
         lbl->setAlignment(alignment);
         return lbl;
     };
-    const auto named = [this, &label](const char *name, double l, double t, double w, double h,
-                                      const char *caption, int alignment = Label::LeftJustify) {
-        return label(add<Label>(this, QString::fromLatin1(name), l, t, w, h), QString::fromLatin1(caption),
-                     alignment);
+    const auto named = [this, &label](const char *name, double l, double t, double w, double h, const char *caption,
+                                      int alignment = Label::LeftJustify) {
+        return label(add<Label>(this, QString::fromLatin1(name), l, t, w, h), QString::fromLatin1(caption), alignment);
     };
 
     // Full activity with the thumb at the top: Min 255, Max 0.
@@ -102,8 +101,8 @@ void FrmColorOpponent::createControls()
     lblRact = named("lblRact", 2880, 2640, 375, 255, "0", Label::RightJustify);
 
     // Excitatory links white, inhibitory ones red.
-    const auto line = [this](ControlArray<LineControl> &array, int index, double x1, double y1, double x2,
-                             double y2, OleColor colour) {
+    const auto line = [this](ControlArray<LineControl> &array, int index, double x1, double y1, double x2, double y2,
+                             OleColor colour) {
         LineControl *member = addIndexed(array, this, index, x1, y1, 0, 0);
         member->setPoints(x1, y1, x2, y2);
         member->setBorderColor(colour);
@@ -233,9 +232,18 @@ void FrmColorOpponent::vscR_Change()
     UpdateOpponent();
 }
 
-void FrmColorOpponent::vscB_Scroll() { vscB_Change(); }
-void FrmColorOpponent::vscG_Scroll() { vscG_Change(); }
-void FrmColorOpponent::vscR_Scroll() { vscR_Change(); }
+void FrmColorOpponent::vscB_Scroll()
+{
+    vscB_Change();
+}
+void FrmColorOpponent::vscG_Scroll()
+{
+    vscG_Change();
+}
+void FrmColorOpponent::vscR_Scroll()
+{
+    vscR_Change();
+}
 
 void FrmColorOpponent::UpdateOpponent()
 {
@@ -285,12 +293,30 @@ FrmColorOpponent::Cone FrmColorOpponent::coneR() const
     return {QStringLiteral("R"), vscR, lblR, lblRact, cmdR, cmdRemoveR, {linR[0], linR[1]}};
 }
 
-void FrmColorOpponent::cmdB_Click() { toggleAdaptation(coneB()); }
-void FrmColorOpponent::cmdG_Click() { toggleAdaptation(coneG()); }
-void FrmColorOpponent::cmdR_Click() { toggleAdaptation(coneR()); }
-void FrmColorOpponent::cmdRemoveB_Click() { toggleRemoval(coneB()); }
-void FrmColorOpponent::cmdRemoveG_Click() { toggleRemoval(coneG()); }
-void FrmColorOpponent::cmdRemoveR_Click() { toggleRemoval(coneR()); }
+void FrmColorOpponent::cmdB_Click()
+{
+    toggleAdaptation(coneB());
+}
+void FrmColorOpponent::cmdG_Click()
+{
+    toggleAdaptation(coneG());
+}
+void FrmColorOpponent::cmdR_Click()
+{
+    toggleAdaptation(coneR());
+}
+void FrmColorOpponent::cmdRemoveB_Click()
+{
+    toggleRemoval(coneB());
+}
+void FrmColorOpponent::cmdRemoveG_Click()
+{
+    toggleRemoval(coneG());
+}
+void FrmColorOpponent::cmdRemoveR_Click()
+{
+    toggleRemoval(coneR());
+}
 
 // An adapted cone fires at half its rate; its links turn dotted.
 void FrmColorOpponent::toggleAdaptation(const Cone &cone)

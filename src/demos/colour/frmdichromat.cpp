@@ -24,8 +24,14 @@ void keep(Label *label, double value, int decimals)
     label->setCaption(CStr(Round(CDbl(label->Tag()), decimals)));
 }
 
-double full(const Control *c) { return CDbl(c->Tag()); }
-double shown(const Label *l) { return CDbl(l->Caption()); }
+double full(const Control *c)
+{
+    return CDbl(c->Tag());
+}
+double shown(const Label *l)
+{
+    return CDbl(l->Caption());
+}
 } // namespace
 
 FrmDiChromat::FrmDiChromat()
@@ -48,8 +54,8 @@ void FrmDiChromat::createControls()
         l->setCaption(caption);
         return l;
     };
-    const auto indexed = [this](ControlArray<Label> &array, int i, double left, double top, double width,
-                                double height, const QString &caption) {
+    const auto indexed = [this](ControlArray<Label> &array, int i, double left, double top, double width, double height,
+                                const QString &caption) {
         Label *l = addIndexed(array, this, i, left, top, width, height);
         l->setBackColor(Background);
         l->setCaption(caption);
@@ -140,8 +146,8 @@ void FrmDiChromat::createControls()
     constexpr double ColumnLefts[] = {1680, 6600, 2400, 7320, 8520, 9240};
     for (int i = 0; i < 6; ++i) {
         const OleColor colour = (i == 0 || i == 1 || i == 4) ? DarkGreen : Red;
-        for (const auto &[array, top] : {std::pair{&lblInput, 4800.0}, std::pair{&lblPercent, 5160.0},
-                                         std::pair{&lblAbsorbed, 5640.0}}) {
+        for (const auto &[array, top] :
+             {std::pair{&lblInput, 4800.0}, std::pair{&lblPercent, 5160.0}, std::pair{&lblAbsorbed, 5640.0}}) {
             Label *value = indexed(*array, i, ColumnLefts[i], top, 615, 255, QStringLiteral("Label17"));
             value->setForeColor(colour);
             value->setAlignment(Label::RightJustify);
@@ -229,10 +235,10 @@ void FrmDiChromat::showTwoPrimaryControls(bool two)
     lblComparison->setVisible(!two);
     lblEqual->setVisible(!two);
     Control *twoOnly[] = {
-        hscStandard,   vscPrim2,      lblPrim1,       lblPrim2,       Label19[2], Label20[2],
-        lblInput[4],   lblInput[5],   lblPercent[4],  lblPercent[5],  lblAbsorbed[4],
-        lblAbsorbed[5], Line3,        cmdMatch,       lblTotalS,      lblTotalL,  lblS,
-        lblL,          Label18[2],    lblRatio[4],    lblRatio[5],    lblRatio[6],
+        hscStandard, vscPrim2,    lblPrim1,      lblPrim2,      Label19[2],     Label20[2],
+        lblInput[4], lblInput[5], lblPercent[4], lblPercent[5], lblAbsorbed[4], lblAbsorbed[5],
+        Line3,       cmdMatch,    lblTotalS,     lblTotalL,     lblS,           lblL,
+        Label18[2],  lblRatio[4], lblRatio[5],   lblRatio[6],
     };
     for (Control *c : twoOnly)
         c->setVisible(two);
@@ -329,8 +335,14 @@ void FrmDiChromat::UpdateComparison()
                          && lblAbsorbed[3]->Caption() == lblAbsorbed[2]->Caption());
 }
 
-void FrmDiChromat::HScroll1_Change() { UpdateComparison(); }
-void FrmDiChromat::HScroll1_Scroll() { UpdateComparison(); }
+void FrmDiChromat::HScroll1_Change()
+{
+    UpdateComparison();
+}
+void FrmDiChromat::HScroll1_Scroll()
+{
+    UpdateComparison();
+}
 
 void FrmDiChromat::VScroll1_Change()
 {
@@ -341,7 +353,10 @@ void FrmDiChromat::VScroll1_Change()
         UpdateMixture();
 }
 
-void FrmDiChromat::VScroll1_Scroll() { VScroll1_Change(); }
+void FrmDiChromat::VScroll1_Scroll()
+{
+    VScroll1_Change();
+}
 
 void FrmDiChromat::picComparison_MouseDown(int Button, int, double X, double)
 {
@@ -424,7 +439,10 @@ void FrmDiChromat::hscStandard_Change()
     UpdateStandard();
 }
 
-void FrmDiChromat::hscStandard_Scroll() { UpdateStandard(); }
+void FrmDiChromat::hscStandard_Scroll()
+{
+    UpdateStandard();
+}
 
 void FrmDiChromat::vscPrim2_Change()
 {
@@ -432,7 +450,10 @@ void FrmDiChromat::vscPrim2_Change()
     UpdateMixture();
 }
 
-void FrmDiChromat::vscPrim2_Scroll() { vscPrim2_Change(); }
+void FrmDiChromat::vscPrim2_Scroll()
+{
+    vscPrim2_Change();
+}
 
 void FrmDiChromat::picStandard_MouseDown(int Button, int, double X, double)
 {

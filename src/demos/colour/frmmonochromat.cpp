@@ -80,12 +80,10 @@ void FrmMonoChromat::createControls()
     VScroll1->setLargeChange(10);
     VScroll1->setValue(255);
 
-    label(QStringLiteral("Label9"), 840, 3840, 1335, 255, QStringLiteral("Wavelength"))
-        ->setAlignment(Label::Center);
+    label(QStringLiteral("Label9"), 840, 3840, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
     label(QStringLiteral("Label17"), 1320, 4080, 135, 135, QStringLiteral("="));
     lblStandard = label(QStringLiteral("lblStandard"), 1440, 4080, 495, 255, QStringLiteral("Label18"));
-    label(QStringLiteral("Label10"), 5040, 4200, 1335, 255, QStringLiteral("Wavelength"))
-        ->setAlignment(Label::Center);
+    label(QStringLiteral("Label10"), 5040, 4200, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
     label(QStringLiteral("Label18"), 5520, 4440, 135, 135, QStringLiteral("="));
     lblComparison = label(QStringLiteral("lblComparison"), 5640, 4440, 495, 255, QStringLiteral("Label18"));
 
@@ -204,10 +202,22 @@ void FrmMonoChromat::UpdateComparison()
     lblMatch->setVisible(lblAbsorbed[1]->Caption() == lblAbsorbed[0]->Caption());
 }
 
-void FrmMonoChromat::HScroll1_Change() { UpdateComparison(); }
-void FrmMonoChromat::HScroll1_Scroll() { UpdateComparison(); }
-void FrmMonoChromat::VScroll1_Change() { UpdateComparison(); }
-void FrmMonoChromat::VScroll1_Scroll() { UpdateComparison(); }
+void FrmMonoChromat::HScroll1_Change()
+{
+    UpdateComparison();
+}
+void FrmMonoChromat::HScroll1_Scroll()
+{
+    UpdateComparison();
+}
+void FrmMonoChromat::VScroll1_Change()
+{
+    UpdateComparison();
+}
+void FrmMonoChromat::VScroll1_Scroll()
+{
+    UpdateComparison();
+}
 
 void FrmMonoChromat::picComparison_MouseDown(int Button, int, double X, double)
 {

@@ -26,8 +26,8 @@ FrmTrichromatic::FrmTrichromatic()
 
 void FrmTrichromatic::createControls()
 {
-    const auto label = [this](const char *name, double l, double t, double w, double h,
-                              const char *caption, OleColor colour, int alignment) {
+    const auto label = [this](const char *name, double l, double t, double w, double h, const char *caption,
+                              OleColor colour, int alignment) {
         auto *lbl = add<Label>(this, QString::fromLatin1(name), l, t, w, h);
         lbl->setCaption(QString::fromLatin1(caption));
         lbl->setForeColor(colour);
@@ -125,12 +125,27 @@ void FrmTrichromatic::Form_Load()
     RedrawChannels();
 }
 
-void FrmTrichromatic::hscSF_Change() { RedrawChannels(); }
-void FrmTrichromatic::hscSF_Scroll() { RedrawChannels(); }
+void FrmTrichromatic::hscSF_Change()
+{
+    RedrawChannels();
+}
+void FrmTrichromatic::hscSF_Scroll()
+{
+    RedrawChannels();
+}
 
-void FrmTrichromatic::cmdB_Click() { toggleCone(cmdB); }
-void FrmTrichromatic::cmdG_Click() { toggleCone(cmdG); }
-void FrmTrichromatic::cmdR_Click() { toggleCone(cmdR); }
+void FrmTrichromatic::cmdB_Click()
+{
+    toggleCone(cmdB);
+}
+void FrmTrichromatic::cmdG_Click()
+{
+    toggleCone(cmdG);
+}
+void FrmTrichromatic::cmdR_Click()
+{
+    toggleCone(cmdR);
+}
 
 void FrmTrichromatic::toggleCone(CommandButton *button)
 {
@@ -214,8 +229,7 @@ void FrmTrichromatic::RedrawChannels()
         // The removal stands; bars, patches and the observer's name keep
         // what they showed until a cone is restored.
         if (!CBool(cmdB->Tag()) && !CBool(cmdG->Tag()) && !CBool(cmdR->Tag()))
-            MsgBox(QStringLiteral("You need to have at least on of the cones activated"),
-                   QStringLiteral("No Cone"));
+            MsgBox(QStringLiteral("You need to have at least on of the cones activated"), QStringLiteral("No Cone"));
     }
 }
 

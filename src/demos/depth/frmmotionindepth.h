@@ -10,7 +10,6 @@
 
 #include "forms/forms.h"
 
-
 class FrmMotionInDepth : public forms::Form
 {
     Q_OBJECT

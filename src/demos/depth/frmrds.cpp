@@ -247,7 +247,6 @@ void FrmRDS::DrawAnaglyph()
     picBothEyes->PaintPicture(left, 0, 0);
     picBothEyes->PaintPicture(left, CSng(s.xs), CSng(s.ys), s.ws, s.hs, 50, 75, s.ws, s.hs);
     paintShiftedSquare(left, s);
-    picBothEyes->PaintPicture(picRightEye->Picture(), 0, 0, Surface::Omitted, Surface::Omitted,
-                              Surface::Omitted, Surface::Omitted, Surface::Omitted, Surface::Omitted,
-                              RasterOp::SrcPaint);
+    picBothEyes->PaintPicture(picRightEye->Picture(), 0, 0, Surface::Omitted, Surface::Omitted, Surface::Omitted,
+                              Surface::Omitted, Surface::Omitted, Surface::Omitted, RasterOp::SrcPaint);
 }

@@ -9,7 +9,6 @@
 
 #include "forms/forms.h"
 
-
 class FrmRDS : public forms::Form
 {
     Q_OBJECT

@@ -116,9 +116,9 @@ void FrmMotAfter::LoadSpiralFrames()
     if (failed > 1)
         what += QStringLiteral(" and %1 other spiral pictures").arg(failed - 1);
     const QString consequence = failed == frames
-                                    ? QStringLiteral("so no spiral can be shown")
-                                    : QStringLiteral("so the spiral skips %1 as it turns")
-                                          .arg(failed == 1 ? QStringLiteral("that picture") : QStringLiteral("them"));
+        ? QStringLiteral("so no spiral can be shown")
+        : QStringLiteral("so the spiral skips %1 as it turns")
+              .arg(failed == 1 ? QStringLiteral("that picture") : QStringLiteral("them"));
     MsgBox(QStringLiteral("%1 could not be loaded (%2), %3.").arg(what, reason, consequence),
            QStringLiteral("Picture Not Loaded"));
 }

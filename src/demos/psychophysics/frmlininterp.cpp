@@ -29,8 +29,8 @@ void FrmLinInterp::createControls()
         label->setFontSpec(face, 12);
         return label;
     };
-    const auto term = [&](const char *name, double left, double top, double width,
-                          const QString &placeholder, const QString &tip) {
+    const auto term = [&](const char *name, double left, double top, double width, const QString &placeholder,
+                          const QString &tip) {
         auto *box = add<TextBox>(this, QString::fromLatin1(name), left, top, width, 360);
         box->setText(placeholder);
         box->setToolTipText(tip);
@@ -48,8 +48,7 @@ void FrmLinInterp::createControls()
     // The answer's label reaches from the margin to the equals sign and keeps
     // its text against it: at the designed 735 twips, "Threshold" or an
     // answer such as -1234.56 would lose its last characters.
-    lblThresh = symbol(add<Label>(this, QStringLiteral("lblThresh"), 120, 960, 1140, 255),
-                       QStringLiteral("Threshold"));
+    lblThresh = symbol(add<Label>(this, QStringLiteral("lblThresh"), 120, 960, 1140, 255), QStringLiteral("Threshold"));
     lblThresh->setAlignment(Label::RightJustify);
     lblequal = symbol(add<Label>(this, QStringLiteral("lblequal"), 1320, 960, 135, 255), QStringLiteral("="));
     symbol(addIndexed(lblLeftParens, this, 0, 1560, 960, 135, 255), QStringLiteral("("));
@@ -77,8 +76,8 @@ void FrmLinInterp::createControls()
     txtUpperPercent = term("txtUpperPercent", 3360, 1200, 615, QStringLiteral("Upper %"),
                            QStringLiteral("Enter here the percentage above the threshold."));
     minus(2, 3960, 1200);
-    lblLowerPercent = symbol(add<Label>(this, QStringLiteral("lblLowerPercent"), 4200, 1200, 615, 255),
-                             QStringLiteral("Lower%"));
+    lblLowerPercent =
+        symbol(add<Label>(this, QStringLiteral("lblLowerPercent"), 4200, 1200, 615, 255), QStringLiteral("Lower%"));
     symbol(addIndexed(lblRight, this, 2, 4800, 1200, 255, 255), QStringLiteral(") "));
 
     lblPlus = symbol(add<Label>(this, QStringLiteral("lblPlus"), 5100, 960, 135, 255), QStringLiteral("+"));

@@ -84,8 +84,8 @@ void FrmPsychLaws::createControls()
         hscB[i]->setVisible(false);
     }
 
-    Control *tabOrder[] = {txtSensation, chkLaws[0], chkLaws[1], hscK, hscB[0], chkB[0],
-                           hscB[1],      chkB[1],    hscB[2],    chkB[2]};
+    Control *tabOrder[] = {txtSensation, chkLaws[0], chkLaws[1], hscK,    hscB[0],
+                           chkB[0],      hscB[1],    chkB[1],    hscB[2], chkB[2]};
     for (size_t i = 0; i < std::size(tabOrder); ++i)
         tabOrder[i]->setTabIndex(int(i));
 
@@ -139,8 +139,14 @@ void FrmPsychLaws::chkLaws_Click(int)
     DrawLaws();
 }
 
-void FrmPsychLaws::hscK_Change() { DrawLaws(); }
-void FrmPsychLaws::hscK_Scroll() { DrawLaws(); }
+void FrmPsychLaws::hscK_Change()
+{
+    DrawLaws();
+}
+void FrmPsychLaws::hscK_Scroll()
+{
+    DrawLaws();
+}
 
 void FrmPsychLaws::hscB_Change(int Index)
 {
@@ -148,8 +154,14 @@ void FrmPsychLaws::hscB_Change(int Index)
     DrawLaws();
 }
 
-void FrmPsychLaws::hscB_Scroll(int Index) { hscB_Change(Index); }
-void FrmPsychLaws::chkB_Click(int Index) { hscB_Change(Index); }
+void FrmPsychLaws::hscB_Scroll(int Index)
+{
+    hscB_Change(Index);
+}
+void FrmPsychLaws::chkB_Click(int Index)
+{
+    hscB_Change(Index);
+}
 
 void FrmPsychLaws::DrawLaws()
 {

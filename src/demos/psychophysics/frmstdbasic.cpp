@@ -72,8 +72,7 @@ void FrmSTDBasic::createControls()
     constexpr std::array<double, 13> axisLefts = {120,  755,  1430, 2090, 2765, 3425, 4085,
                                                   4745, 5385, 6080, 6730, 7400, 8075};
     for (int i = 0; i < 13; ++i) {
-        addIndexed(lblXaxis, this, i, axisLefts[i], 3240,
-                                        i < 10 ? 135 : 255, 255);
+        addIndexed(lblXaxis, this, i, axisLefts[i], 3240, i < 10 ? 135 : 255, 255);
         lblXaxis[i]->setCaption(QString::number(i));
         lblXaxis[i]->setBackColor(0xFFFFFF);
     }
@@ -90,8 +89,7 @@ void FrmSTDBasic::createControls()
     dpvalue->setText(QStringLiteral("1"));
     dpvalue->setAlignment(TextBox::RightJustify);
     dpvalue->setMaxLength(4);
-    dpvalue->setToolTipText(
-        QStringLiteral("Enter your value for d' here.  Watch the graph change above."));
+    dpvalue->setToolTipText(QStringLiteral("Enter your value for d' here.  Watch the graph change above."));
     hscDPrime = add<HScrollBar>(this, QStringLiteral("hscDPrime"), 1920, 4290, 2535, 255);
     hscDPrime->setRange(0, 140);
     hscDPrime->setSmallChange(1);
@@ -240,17 +238,21 @@ void FrmSTDBasic::hatch(Region region, double c)
 {
     const RegionLook &look = Looks[std::size_t(region)];
     double start = c + look.start; // becomes an x position: keep c itself
-    ShadeNormalTail(look.signal ? DPrime + NoiseMean : NoiseMean, 1, start, look.rightSide,
-                    *picPlotArea, look.red, look.green, look.blue);
+    ShadeNormalTail(look.signal ? DPrime + NoiseMean : NoiseMean, 1, start, look.rightSide, *picPlotArea, look.red,
+                    look.green, look.blue);
 }
 
 Label *FrmSTDBasic::caption(Region region) const
 {
     switch (region) {
-    case Region::Hits: return HitsLabel;
-    case Region::FalseAlarms: return FalseAlarmLabel;
-    case Region::Misses: return MissesLabel;
-    case Region::CorrectRejections: break;
+    case Region::Hits:
+        return HitsLabel;
+    case Region::FalseAlarms:
+        return FalseAlarmLabel;
+    case Region::Misses:
+        return MissesLabel;
+    case Region::CorrectRejections:
+        break;
     }
     return CorrectRejectionLabel;
 }
@@ -280,7 +282,10 @@ void FrmSTDBasic::hscBeta_Change()
     RedrawPlot();
 }
 
-void FrmSTDBasic::hscBeta_Scroll() { BetaValue->setText(CStr(hscBeta->Value() / 20.0)); }
+void FrmSTDBasic::hscBeta_Scroll()
+{
+    BetaValue->setText(CStr(hscBeta->Value() / 20.0));
+}
 
 // ---------------------------------------------------------------------------
 // Enter in a box takes the number it starts with ("4.2x" gives 4.2, text
@@ -344,7 +349,19 @@ void FrmSTDBasic::regionCaption_Click(Region region)
     hatch(region, criterion());
 }
 
-void FrmSTDBasic::HitsLabel_Click() { regionCaption_Click(Region::Hits); }
-void FrmSTDBasic::FalseAlarmLabel_Click() { regionCaption_Click(Region::FalseAlarms); }
-void FrmSTDBasic::MissesLabel_Click() { regionCaption_Click(Region::Misses); }
-void FrmSTDBasic::CorrectRejectionLabel_Click() { regionCaption_Click(Region::CorrectRejections); }
+void FrmSTDBasic::HitsLabel_Click()
+{
+    regionCaption_Click(Region::Hits);
+}
+void FrmSTDBasic::FalseAlarmLabel_Click()
+{
+    regionCaption_Click(Region::FalseAlarms);
+}
+void FrmSTDBasic::MissesLabel_Click()
+{
+    regionCaption_Click(Region::Misses);
+}
+void FrmSTDBasic::CorrectRejectionLabel_Click()
+{
+    regionCaption_Click(Region::CorrectRejections);
+}

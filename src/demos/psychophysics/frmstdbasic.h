@@ -7,7 +7,6 @@
 
 #include "forms/forms.h"
 
-
 class FrmSTDBasic : public forms::Form
 {
     Q_OBJECT

@@ -67,8 +67,14 @@ void FrmBasicLight::Form_Load()
 }
 
 // Both bars redraw alike: a fresh box, the light's colour, then the wave.
-void FrmBasicLight::hscFreq_Change() { redraw(); }
-void FrmBasicLight::vscAmp_Change() { redraw(); }
+void FrmBasicLight::hscFreq_Change()
+{
+    redraw();
+}
+void FrmBasicLight::vscAmp_Change()
+{
+    redraw();
+}
 
 void FrmBasicLight::redraw()
 {

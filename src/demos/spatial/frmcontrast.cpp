@@ -31,9 +31,8 @@ void FrmContrast::createControls()
         lblNoControl = add<Label>(this, QStringLiteral("lblNoControl"), 120, 120, 10455, 5775);
         lblNoControl->setAlignment(Label::Center);
         lblNoControl->setFontSpec(QStringLiteral("MS Sans Serif"), 9.75);
-        lblNoControl->setCaption(
-            QStringLiteral("The contrast-sensitivity grating (%1) cannot be shown: its library %2 "
-                           "could not be used.\n\n%3")
-                .arg(ControlClass, componentLibraryFile(ControlLibrary), error.message()));
+        lblNoControl->setCaption(QStringLiteral("The contrast-sensitivity grating (%1) cannot be shown: its library %2 "
+                                                "could not be used.\n\n%3")
+                                     .arg(ControlClass, componentLibraryFile(ControlLibrary), error.message()));
     }
 }

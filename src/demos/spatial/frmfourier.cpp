@@ -37,7 +37,10 @@ FrmFourier::FrmFourier()
 
 void FrmFourier::createControls()
 {
-    const struct { double left, top; } boxes[] = {{360, 120}, {4800, 120}, {360, 2520}, {4800, 2520}};
+    const struct
+    {
+        double left, top;
+    } boxes[] = {{360, 120}, {4800, 120}, {360, 2520}, {4800, 2520}};
     for (int i = 0; i < 4; ++i) {
         PictureBox *box = addIndexed(picShow, this, i, boxes[i].left, boxes[i].top, 4000, 2175);
         box->setBackColor(SystemColor::WindowBackground);
@@ -125,9 +128,15 @@ void FrmFourier::vscHarmonic_Change(int Index)
 
 // A dragged thumb redraws whatever the flag says: no handler holds the
 // redraws while the user drags.
-void FrmFourier::vscHarmonic_Scroll(int) { DrawHarmonicSum(); }
+void FrmFourier::vscHarmonic_Scroll(int)
+{
+    DrawHarmonicSum();
+}
 
-void FrmFourier::vscHarmonic_Validate(int, bool &) { DrawHarmonicSum(); }
+void FrmFourier::vscHarmonic_Validate(int, bool &)
+{
+    DrawHarmonicSum();
+}
 
 void FrmFourier::smdShow_Click(int Index)
 {
@@ -150,7 +159,10 @@ void FrmFourier::cmdAdd_Click(int Index)
 
 // The bar's own Change redraws, so a harmonic already at zero redraws
 // nothing.
-void FrmFourier::cmdZero_Click(int Index) { vscHarmonic[Index]->setValue(0); }
+void FrmFourier::cmdZero_Click(int Index)
+{
+    vscHarmonic[Index]->setValue(0);
+}
 
 void FrmFourier::cmdZeroAll_Click()
 {

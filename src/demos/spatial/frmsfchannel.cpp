@@ -18,7 +18,10 @@ constexpr double StandardContrast = 0.5;
 constexpr double BarBase = 2800;
 
 // Where the comparison sits on the log-frequency axis.
-double comparisonPosition(int v) { return (v - 1) / 10.0; }
+double comparisonPosition(int v)
+{
+    return (v - 1) / 10.0;
+}
 } // namespace
 
 FrmSFChannel::FrmSFChannel()
@@ -131,9 +134,18 @@ void FrmSFChannel::hscSF_Change()
     UpdateChannelResponse();
 }
 
-void FrmSFChannel::hscSF_Scroll() { hscSF_Change(); }
-void FrmSFChannel::vscContrast_Change() { hscSF_Change(); }
-void FrmSFChannel::vscContrast_Scroll() { hscSF_Change(); }
+void FrmSFChannel::hscSF_Scroll()
+{
+    hscSF_Change();
+}
+void FrmSFChannel::vscContrast_Change()
+{
+    hscSF_Change();
+}
+void FrmSFChannel::vscContrast_Scroll()
+{
+    hscSF_Change();
+}
 
 void FrmSFChannel::UpdateChannelResponse()
 {

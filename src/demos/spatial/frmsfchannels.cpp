@@ -76,17 +76,17 @@ void FrmSFChannels::createControls()
     hscSF->setSmallChange(1);
     hscSF->setLargeChange(10);
     hscSF->setValue(1);
-    Label1 = label(QStringLiteral("Label1"), 1080, 4200, 1935, 255, QStringLiteral("Log Spatial Frequency"),
-                   Label::Center);
+    Label1 =
+        label(QStringLiteral("Label1"), 1080, 4200, 1935, 255, QStringLiteral("Log Spatial Frequency"), Label::Center);
     lblInput = markerLabel(QStringLiteral("lblInput"), 4440, QStringLiteral("Grating Spatial Frequency"), 0x00FF00);
-    lblAdaptSF = markerLabel(QStringLiteral("lblAdaptSF"), 4680, QStringLiteral("Spatial Frequency it Appears"),
-                             0x0000FF);
+    lblAdaptSF =
+        markerLabel(QStringLiteral("lblAdaptSF"), 4680, QStringLiteral("Spatial Frequency it Appears"), 0x0000FF);
     lblAdaptSF->setVisible(false);
-    lblAdaptedSF = markerLabel(QStringLiteral("lblAdaptedSF"), 4920, QStringLiteral("Spatial Frequency Adapted to"),
-                               0xFF00FF);
+    lblAdaptedSF =
+        markerLabel(QStringLiteral("lblAdaptedSF"), 4920, QStringLiteral("Spatial Frequency Adapted to"), 0xFF00FF);
     lblAdaptedSF->setVisible(false);
-    Label2 = label(QStringLiteral("Label2"), 2760, 4440, 1455, 495, QStringLiteral("Relative Firing Rates"),
-                   Label::Center);
+    Label2 =
+        label(QStringLiteral("Label2"), 2760, 4440, 1455, 495, QStringLiteral("Relative Firing Rates"), Label::Center);
     picAact = bar(QStringLiteral("picAact"), 3000, 0x0080FF);
     picBact = bar(QStringLiteral("picBact"), 3360, 0xFF0000);
     picCact = bar(QStringLiteral("picCact"), 3720, 0x808000);
@@ -96,7 +96,8 @@ void FrmSFChannels::createControls()
     cmdAdapt = add<CommandButton>(this, QStringLiteral("cmdAdapt"), 5640, 120, 1095, 255);
     cmdAdapt->setCaption(AdaptCaption);
     picGrating = whiteBox(QStringLiteral("picGrating"), 4320, 480, 3615, 2535);
-    lblUnadapt = label(QStringLiteral("lblUnadapt"), 5160, 3120, 2055, 255, QStringLiteral("Unadapted or Input Grating"));
+    lblUnadapt =
+        label(QStringLiteral("lblUnadapt"), 5160, 3120, 2055, 255, QStringLiteral("Unadapted or Input Grating"));
     lblUnadapt->setVisible(false);
     picAdapt = whiteBox(QStringLiteral("picAdapt"), 4320, 3480, 3615, 2535);
     picAdapt->setVisible(false);
@@ -131,7 +132,10 @@ void FrmSFChannels::hscSF_Change()
     UpdateChannels();
 }
 
-void FrmSFChannels::hscSF_Scroll() { hscSF_Change(); }
+void FrmSFChannels::hscSF_Scroll()
+{
+    hscSF_Change();
+}
 
 bool FrmSFChannels::adapted() const
 {
@@ -142,8 +146,7 @@ void FrmSFChannels::cmdAdapt_Click()
 {
     const bool adapting = !adapted();
     cmdAdapt->setCaption(adapting ? RestoreCaption : AdaptCaption);
-    for (Control *control : std::initializer_list<Control *>{lblUnadapt, picAdapt, lblAdapt, lblAdaptSF,
-                                                             lblAdaptedSF})
+    for (Control *control : std::initializer_list<Control *>{lblUnadapt, picAdapt, lblAdapt, lblAdaptSF, lblAdaptedSF})
         control->setVisible(adapting);
     lblInput->setCaption(adapting ? QStringLiteral("Input Grating Spatial Frequency")
                                   : QStringLiteral("Grating Spatial Frequency"));

@@ -73,7 +73,10 @@ void FrmSimCon1::pickRightGrey()
     picCenter[1]->setBackColor(RGB(g, g, g));
 }
 
-void FrmSimCon1::cmdReset_Click() { pickRightGrey(); }
+void FrmSimCon1::cmdReset_Click()
+{
+    pickRightGrey();
+}
 
 void FrmSimCon1::vscrRigh_Change()
 {
@@ -81,7 +84,10 @@ void FrmSimCon1::vscrRigh_Change()
     picCenter[1]->setBackColor(RGB(v, v, v));
 }
 
-void FrmSimCon1::vscrRigh_Scroll() { vscrRigh_Change(); }
+void FrmSimCon1::vscrRigh_Scroll()
+{
+    vscrRigh_Change();
+}
 
 void FrmSimCon1::cmdClear_Click()
 {

@@ -6,7 +6,6 @@
 
 #include "forms/forms.h"
 
-
 class FrmSimCon1 : public forms::Form
 {
     Q_OBJECT

@@ -12,9 +12,9 @@
 namespace {
 constexpr QColor ProfileColor(31, 78, 160);
 constexpr QColor ProbeColor(200, 0, 0);
-constexpr int ProbeStep = 2;   // pixels per tick
-constexpr int TickMs = 40;     // 25 frames a second
-constexpr int PlotMargin = 6;  // between the plot's frame and levels 0 and 255
+constexpr int ProbeStep = 2;  // pixels per tick
+constexpr int TickMs = 40;    // 25 frames a second
+constexpr int PlotMargin = 6; // between the plot's frame and levels 0 and 255
 } // namespace
 
 MachBandsAnimation::MachBandsAnimation(QWidget *owner)
@@ -38,8 +38,10 @@ MachBandsAnimation::MachBandsAnimation(QWidget *owner)
         placed.moveCenter(over.center());
         if (const QScreen *screen = owner->screen()) {
             const QRect available = screen->availableGeometry();
-            placed.moveLeft(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() - placed.width())));
-            placed.moveTop(std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() - placed.height())));
+            placed.moveLeft(std::clamp(placed.left(), available.left(),
+                                       std::max(available.left(), available.right() - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), available.top(),
+                                      std::max(available.top(), available.bottom() - placed.height())));
         }
         move(placed.topLeft());
     }
@@ -160,8 +162,7 @@ void MachBandsAnimation::drawPlot(QPainter &p) const
     for (int grey : {0, 128, 255}) {
         const int y = plotY(grey);
         p.drawLine(PlotRect.left() - 4, y, PlotRect.left(), y);
-        p.drawText(QRect(0, y - 8, PlotRect.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(grey));
+        p.drawText(QRect(0, y - 8, PlotRect.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(grey));
     }
 
     // One point per column; a 2-pixel pen on whole rows keeps the flat

@@ -69,8 +69,7 @@ class ComponentLibrary
 public:
     // anchor is an address inside the library (one of its entry points):
     // it tells which file the library was loaded from.
-    ComponentLibrary(QString name, QString version, std::vector<ComponentClass> classes,
-                     const void *anchor);
+    ComponentLibrary(QString name, QString version, std::vector<ComponentClass> classes, const void *anchor);
     ~ComponentLibrary();
     ComponentLibrary(const ComponentLibrary &) = delete;
     ComponentLibrary &operator=(const ComponentLibrary &) = delete;
@@ -105,7 +104,7 @@ struct ComponentRegistration
     QString classId;
     QString library; // the library's name ("Corvane") and version
     QString version;
-    QString file;    // the library file that supplies it
+    QString file; // the library file that supplies it
 };
 std::optional<ComponentRegistration> findRegistration(const QString &progId);
 

@@ -60,13 +60,13 @@ public:
     {
         QString name;
         QString caption;
-        double clientWidth = 4800;   // twips
-        double clientHeight = 3600;  // twips
+        double clientWidth = 4800;  // twips
+        double clientHeight = 3600; // twips
         Border border = Border::Sizable;
         OleColor backColor = SystemColor::ButtonFace;
         StartUp startUp = StartUp::Default;
         bool mdiChild = false;
-        QIcon icon;                  // none when null
+        QIcon icon; // none when null
     };
 
     explicit Form(Design design);
@@ -117,8 +117,8 @@ protected:
     // control) at left, top, width x height twips; extra arguments go to
     // T's constructor after the parent.
     template <typename T, typename... Args>
-    T *add(QWidget *container, const QString &name, double left, double top, double width,
-           double height, Args &&...args)
+    T *add(QWidget *container, const QString &name, double left, double top, double width, double height,
+           Args &&...args)
     {
         auto *control = new T(container, std::forward<Args>(args)...);
         control->setObjectName(name);
@@ -127,11 +127,10 @@ protected:
     }
     // Member index of a control array, named "name(index)".
     template <typename T, typename... Args>
-    T *addIndexed(ControlArray<T> &array, QWidget *container, int index, double left, double top,
-                  double width, double height, Args &&...args)
+    T *addIndexed(ControlArray<T> &array, QWidget *container, int index, double left, double top, double width,
+                  double height, Args &&...args)
     {
-        T *control = add<T>(container, array.memberName(index), left, top, width, height,
-                            std::forward<Args>(args)...);
+        T *control = add<T>(container, array.memberName(index), left, top, width, height, std::forward<Args>(args)...);
         control->setIndex(index);
         if (std::find(m_arrays.begin(), m_arrays.end(), &array) == m_arrays.end())
             m_arrays.push_back(&array);
@@ -143,8 +142,7 @@ protected:
     // bar whose neighbouring label says something else. Pairs of a
     // control's name and its spoken name.
     void setSpokenNames(std::initializer_list<std::pair<const char *, const char *>> names);
-    LineControl *addLine(QWidget *container, const QString &name, double x1, double y1, double x2,
-                         double y2);
+    LineControl *addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2);
     Timer *addTimer(const QString &name, int interval, bool enabled = true);
 
     void closeEvent(QCloseEvent *event) override;

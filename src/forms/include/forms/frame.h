@@ -18,13 +18,29 @@ class Frame : public Control
 public:
     explicit Frame(QWidget *parent);
     QString Caption() const { return m_caption; }
-    void setCaption(const QString &caption) { m_caption = caption; update(); }
+    void setCaption(const QString &caption)
+    {
+        m_caption = caption;
+        update();
+    }
     int BorderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int style) { m_borderStyle = style; update(); }
+    void setBorderStyle(int style)
+    {
+        m_borderStyle = style;
+        update();
+    }
     OleColor BackColor() const { return m_backColor; }
-    void setBackColor(OleColor color) { m_backColor = color; update(); }
+    void setBackColor(OleColor color)
+    {
+        m_backColor = color;
+        update();
+    }
     OleColor ForeColor() const { return m_foreColor; }
-    void setForeColor(OleColor color) { m_foreColor = color; update(); }
+    void setForeColor(OleColor color)
+    {
+        m_foreColor = color;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

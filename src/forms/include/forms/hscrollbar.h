@@ -9,7 +9,10 @@ class HScrollBar : public ScrollBar
 {
     Q_OBJECT
 public:
-    explicit HScrollBar(QWidget *parent) : ScrollBar(Qt::Horizontal, parent) {}
+    explicit HScrollBar(QWidget *parent)
+        : ScrollBar(Qt::Horizontal, parent)
+    {
+    }
 };
 
 } // namespace forms

@@ -16,9 +16,17 @@ class Image : public Control
 public:
     explicit Image(QWidget *parent);
     QImage Picture() const { return m_picture; }
-    void setPicture(const QImage &picture) { m_picture = picture; update(); }
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
     bool Stretch() const { return m_stretch; }
-    void setStretch(bool stretch) { m_stretch = stretch; update(); }
+    void setStretch(bool stretch)
+    {
+        m_stretch = stretch;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -25,17 +25,45 @@ public:
     double Y1() const { return m_y1; }
     double X2() const { return m_x2; }
     double Y2() const { return m_y2; }
-    void setX1(double v) { m_x1 = v; placeLine(); }
-    void setY1(double v) { m_y1 = v; placeLine(); }
-    void setX2(double v) { m_x2 = v; placeLine(); }
-    void setY2(double v) { m_y2 = v; placeLine(); }
+    void setX1(double v)
+    {
+        m_x1 = v;
+        placeLine();
+    }
+    void setY1(double v)
+    {
+        m_y1 = v;
+        placeLine();
+    }
+    void setX2(double v)
+    {
+        m_x2 = v;
+        placeLine();
+    }
+    void setY2(double v)
+    {
+        m_y2 = v;
+        placeLine();
+    }
     void setPoints(double x1, double y1, double x2, double y2);
     OleColor BorderColor() const { return m_color; }
-    void setBorderColor(OleColor color) { m_color = color; update(); }
+    void setBorderColor(OleColor color)
+    {
+        m_color = color;
+        update();
+    }
     int BorderStyle() const { return m_style; }
-    void setBorderStyle(int style) { m_style = style; update(); }
+    void setBorderStyle(int style)
+    {
+        m_style = style;
+        update();
+    }
     int BorderWidth() const { return m_width; }
-    void setBorderWidth(int width) { m_width = std::max(1, width); placeLine(); }
+    void setBorderWidth(int width)
+    {
+        m_width = std::max(1, width);
+        placeLine();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

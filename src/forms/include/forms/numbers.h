@@ -21,8 +21,8 @@ double Int(double x);
 float CSng(double x);
 
 // Checked arithmetic: no infinities or NaNs ever reach a caption.
-double checked(double x);            // Overflow if x is infinite or NaN
-double Div(double a, double b);      // DivisionByZero if b == 0, Overflow if the result is not finite
+double checked(double x);       // Overflow if x is infinite or NaN
+double Div(double a, double b); // DivisionByZero if b == 0, Overflow if the result is not finite
 
 // Shortest decimal text: no leading blank, leading zero kept, no trailing
 // zeros; at most 15 significant digits for doubles, 7 for singles;
@@ -30,7 +30,7 @@ double Div(double a, double b);      // DivisionByZero if b == 0, Overflow if th
 QString CStr(double x);
 QString CStr(float x);
 QString CStr(int x);
-QString CStr(bool b);                // "True" / "False"
+QString CStr(bool b); // "True" / "False"
 // Leading-blank form: a blank before a non-negative number, no zero before
 // the point: Str(0.1) = " .1", Str(1) = " 1", Str(-0.5) = "-.5".
 QString Str(double x);

@@ -24,24 +24,56 @@ public:
     explicit Shape(QWidget *parent);
 
     int ShapeKind() const { return m_shape; }
-    void setShapeKind(int shape) { m_shape = shape; update(); }
+    void setShapeKind(int shape)
+    {
+        m_shape = shape;
+        update();
+    }
     // 0 transparent (the default), 1 opaque: filled with BackColor.
     int BackStyle() const { return m_backStyle; }
-    void setBackStyle(int style) { m_backStyle = style; update(); }
+    void setBackStyle(int style)
+    {
+        m_backStyle = style;
+        update();
+    }
     OleColor BackColor() const { return m_backColor; }
-    void setBackColor(OleColor color) { m_backColor = color; update(); }
+    void setBackColor(OleColor color)
+    {
+        m_backColor = color;
+        update();
+    }
     // 0 solid, 1 transparent (the default); drawn over the back colour.
     int FillStyle() const { return m_fillStyle; }
-    void setFillStyle(int style) { m_fillStyle = style; update(); }
+    void setFillStyle(int style)
+    {
+        m_fillStyle = style;
+        update();
+    }
     OleColor FillColor() const { return m_fillColor; }
-    void setFillColor(OleColor color) { m_fillColor = color; update(); }
+    void setFillColor(OleColor color)
+    {
+        m_fillColor = color;
+        update();
+    }
     // 0 none, 1 solid (the default).
     int BorderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int style) { m_borderStyle = style; update(); }
+    void setBorderStyle(int style)
+    {
+        m_borderStyle = style;
+        update();
+    }
     OleColor BorderColor() const { return m_borderColor; }
-    void setBorderColor(OleColor color) { m_borderColor = color; update(); }
+    void setBorderColor(OleColor color)
+    {
+        m_borderColor = color;
+        update();
+    }
     int BorderWidth() const { return m_borderWidth; }
-    void setBorderWidth(int width) { m_borderWidth = std::max(1, width); update(); }
+    void setBorderWidth(int width)
+    {
+        m_borderWidth = std::max(1, width);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

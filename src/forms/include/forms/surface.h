@@ -73,9 +73,8 @@ public:
     // Copies a picture (or a source rectangle of it) to a destination
     // rectangle, all in twips; an omitted size (NaN) means the picture's own.
     static constexpr double Omitted = std::numeric_limits<double>::quiet_NaN();
-    void PaintPicture(const QImage &picture, double x1, double y1, double width1 = Omitted,
-                      double height1 = Omitted, double x2 = Omitted, double y2 = Omitted,
-                      double width2 = Omitted, double height2 = Omitted,
+    void PaintPicture(const QImage &picture, double x1, double y1, double width1 = Omitted, double height1 = Omitted,
+                      double x2 = Omitted, double y2 = Omitted, double width2 = Omitted, double height2 = Omitted,
                       RasterOp op = RasterOp::SrcCopy);
 
     // The one mapping between user coordinates and twips of the inner area

@@ -32,8 +32,7 @@ protected:
     }
     // Member index of a control array, named "name(index)".
     template <typename T>
-    T *addIndexed(ControlArray<T> &array, int index, double left, double top, double width,
-                  double height)
+    T *addIndexed(ControlArray<T> &array, int index, double left, double top, double width, double height)
     {
         T *control = add<T>(array.memberName(index), left, top, width, height);
         control->setIndex(index);

@@ -9,7 +9,10 @@ class VScrollBar : public ScrollBar
 {
     Q_OBJECT
 public:
-    explicit VScrollBar(QWidget *parent) : ScrollBar(Qt::Vertical, parent) {}
+    explicit VScrollBar(QWidget *parent)
+        : ScrollBar(Qt::Vertical, parent)
+    {
+    }
 };
 
 } // namespace forms

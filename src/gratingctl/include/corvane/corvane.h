@@ -19,13 +19,13 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
-#  if defined(CORVANE_BUILDING)
-#    define CORVANE_API __declspec(dllexport)
-#  else
-#    define CORVANE_API __declspec(dllimport)
-#  endif
+#if defined(CORVANE_BUILDING)
+#define CORVANE_API __declspec(dllexport)
 #else
-#  define CORVANE_API __attribute__((visibility("default")))
+#define CORVANE_API __declspec(dllimport)
+#endif
+#else
+#define CORVANE_API __attribute__((visibility("default")))
 #endif
 
 /* The control's class: what hosts create it by, and its class identifier. */
