@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -30,15 +31,39 @@ int main(int argc, char *argv[])
                        "raised or a window did not show."));
     parser.addOption(choose);
     parser.addOption(quitWhenShown);
-    // --help and --version answer without a display.
+    // Qt's own options (-platform offscreen, -style fusion, ...) are taken
+    // by the application object; they are known here so that they pass the
+    // check below.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto addQtOption = [&parser](const char *name, const QString &valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+                             "name", "title"})
+        addQtOption(name, QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount", "sync", "nograb", "dograb"})
+        addQtOption(name, QString());
+    // The command line is checked before anything needs a display: a wrong
+    // option is reported, and --help and --version answer, without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (parser.parse(arguments)
-        && (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-            || parser.isSet(QStringLiteral("version")))) {
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "Try 'lumivara --help' for the options.\n");
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+        || parser.isSet(QStringLiteral("version"))) {
         QCoreApplication app(argc, argv);
         parser.process(app);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "Unexpected argument '%s'.\n", qPrintable(parser.positionalArguments().first()));
+        return 1;
     }
 
     QApplication app(argc, argv);

@@ -7,7 +7,6 @@
 #include "forms/label.h"
 #include "forms/linecontrol.h"
 #include "forms/olecontainer.h"
-#include "forms/optionbutton.h"
 #include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/shape.h"
@@ -129,6 +128,14 @@ private:
     }
 };
 
+// Whether an action from a screen reader may act on the widget: only on
+// what a user could click or key, never on a hidden or disabled control
+// (a hidden bar's handler may expect a window state that is not there).
+bool usable(const QWidget *widget)
+{
+    return widget->isVisible() && widget->isEnabled();
+}
+
 // The Qt bar inside a scroll bar: the scroll bar's own Min, Max and Value
 // (the Qt bar holds negated values when Min exceeds Max, which a screen
 // reader must not hear).
@@ -162,7 +169,7 @@ public:
         // within the range, raising Change once.
         bool ok = false;
         const double wanted = value.toDouble(&ok);
-        if (!ok || !(wanted == wanted))
+        if (!ok || !(wanted == wanted) || !usable(widget()))
             return;
         const int low = std::min(m_bar->Min(), m_bar->Max());
         const int high = std::max(m_bar->Min(), m_bar->Max());
@@ -177,47 +184,70 @@ private:
     ScrollBar *m_bar;
 };
 
-// The Qt button inside an option button. Qt takes a radio button that is
-// not exclusive among its Qt siblings for a check box; an option button's
-// group is its container, so it is announced as what it is.
-class OptionAccessible : public QAccessibleWidget
+// The Qt button inside a command button, check box or option button. Its
+// actions click it, the same path as the mouse and the keyboard take, so
+// the control's Click runs (Qt's own toggle action would only flip the
+// mark). Qt takes a radio button that is not exclusive among its Qt
+// siblings for a check box; an option button's group is its container, so
+// it is announced as what it is.
+class ButtonAccessible : public QAccessibleWidget
 {
 public:
-    OptionAccessible(QAbstractButton *inner, OptionButton *option)
-        : QAccessibleWidget(inner, QAccessible::RadioButton)
-        , m_option(option)
+    ButtonAccessible(QAbstractButton *inner, ButtonControl *control, QAccessible::Role role)
+        : QAccessibleWidget(inner, role)
+        , m_control(control)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return spokenCaption(m_option->Caption());
+            return spokenCaption(m_control->Caption());
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = m_option->Value();
+        if (role() != QAccessible::Button) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
         return s;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (role() == QAccessible::CheckBox)
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction()) {
-            if (widget()->isEnabled())
-                static_cast<QAbstractButton *>(widget())->click();
+        if (action != pressAction() && action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
             return;
         }
-        QAccessibleWidget::doAction(action);
+        if (usable(widget()))
+            button()->click();
     }
 
 private:
-    OptionButton *m_option;
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    ButtonControl *m_control;
+};
+
+// A top-level window is announced as a window, by its title.
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(QWidget *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
 };
 
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
@@ -226,19 +256,27 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
     // them): only the class names of controls and of the Qt widgets inside
     // them are looked at any closer.
     const bool control = className.startsWith(QLatin1String("forms::"));
-    if (!control && className != QLatin1String("QScrollBar") && className != QLatin1String("QRadioButton"))
+    const bool button = className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")
+        || className == QLatin1String("QPushButton");
+    if (!control && !button && className != QLatin1String("QScrollBar"))
         return nullptr;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (button) {
+        auto *owner = qobject_cast<ButtonControl *>(widget->parentWidget());
+        if (!owner || owner->inner() != widget)
+            return nullptr;
+        const QAccessible::Role role = className == QLatin1String("QRadioButton") ? QAccessible::RadioButton
+            : className == QLatin1String("QCheckBox")                             ? QAccessible::CheckBox
+                                                                                  : QAccessible::Button;
+        return new ButtonAccessible(owner->inner(), owner, role);
+    }
+    if (className == QLatin1String("forms::Form"))
+        return widget->isWindow() ? new FormAccessible(widget) : nullptr;
     if (className == QLatin1String("QScrollBar")) {
         if (auto *bar = qobject_cast<ScrollBar *>(widget->parentWidget()); bar && bar->bar() == widget)
             return new ScrollBarAccessible(bar->bar(), bar);
-        return nullptr;
-    }
-    if (className == QLatin1String("QRadioButton")) {
-        if (auto *option = qobject_cast<OptionButton *>(widget->parentWidget()); option && option->button() == widget)
-            return new OptionAccessible(option->button(), option);
         return nullptr;
     }
     if (!control)

@@ -2,9 +2,10 @@
 
 #include "forms/errors.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QPalette>
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <algorithm>
 #include <cmath>
 
@@ -41,8 +42,8 @@ QPalette::ColorRole roleFor(OleColor code)
     }
 }
 
-// Classic desktop colours, for painting that happens before (or without) a
-// GUI application, e.g. in tests that only render into an image.
+// Classic desktop colours, for painting that happens without a widget
+// application, e.g. in tests that only render into an image.
 QColor classicColor(QPalette::ColorRole role)
 {
     switch (role) {
@@ -69,14 +70,24 @@ bool isSystemColor(OleColor c)
     return (c & 0xFF000000u) == 0x80000000u;
 }
 
+const QPalette &classicPalette()
+{
+    // Styles can only be made once a widget application exists; what is
+    // painted before that uses the classic colours directly.
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion ? fusion->standardPalette() : QPalette();
+    }();
+    return palette;
+}
+
 QColor toQColor(OleColor c)
 {
     if (isSystemColor(c)) {
         const QPalette::ColorRole role = roleFor(c);
-        // qGuiApp would blindly cast a plain QCoreApplication; palette()
-        // needs a real GUI application.
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            return QGuiApplication::palette().color(role);
+        // qApp would blindly cast a plain QCoreApplication.
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return classicPalette().color(role);
         return classicColor(role);
     }
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));

@@ -1,16 +1,21 @@
 #include "forms/form.h"
 
 #include "forms/accessibility.h"
+#include "forms/label.h"
 #include "forms/linecontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <limits>
+#include <optional>
 
 namespace forms {
 
@@ -56,6 +61,118 @@ Control *controlOf(QWidget *w, const Form *form)
     return nullptr;
 }
 
+// What the window manager has put round top-level windows, by kind: a
+// frame whose size the user cannot change has no handle to drag, so it can
+// be thinner than a sizable one.
+struct KnownFrames
+{
+    std::optional<QMargins> fixed;
+    std::optional<QMargins> sizable;
+};
+
+KnownFrames &knownFrames()
+{
+    static KnownFrames frames;
+    return frames;
+}
+
+void learnFrame(bool fixed, const QMargins &margins)
+{
+    (fixed ? knownFrames().fixed : knownFrames().sizable) = margins;
+}
+
+// The frame a top-level window of the kind is expected to get before it
+// has one: what windows of its kind have had, learnt from the windows on
+// screen (the main window is a sizable one from the start).
+QMargins expectedFrame(bool fixed)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() != Qt::Window || !w->isVisible() || !w->windowHandle())
+            continue;
+        const QMargins margins = w->windowHandle()->frameMargins();
+        if (!margins.isNull())
+            learnFrame(w->minimumSize() == w->maximumSize(), margins);
+    }
+    const KnownFrames &known = knownFrames();
+    if (const auto &same = fixed ? known.fixed : known.sizable)
+        return *same;
+    // A fixed frame is a sizable one without the handle along its bottom:
+    // as thin there as at its sides.
+    if (fixed && known.sizable)
+        return {known.sizable->left(), known.sizable->top(), known.sizable->right(), known.sizable->left()};
+    if (!fixed && known.fixed)
+        return *known.fixed;
+    return {};
+}
+
+// The program ends when its last window goes away, however it goes. Qt
+// ends it when the last window is closed, but not when code hides it (a
+// Close button that hides and unloads its window), so the windows left are
+// counted once the current handler has finished: a window hidden and shown
+// again within it does not end the program.
+void endIfLastWindowGone()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (!QGuiApplication::quitOnLastWindowClosed())
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+            const Qt::WindowType type = w->windowType();
+            return w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && !w->parentWidget()
+                && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+        });
+        // Outside the event loop (a test driving windows) this does nothing.
+        if (!anyLeft)
+            QCoreApplication::quit();
+    });
+}
+
+// Alt and a letter underlined in a label's caption of the window that has
+// the keyboard acts on that label; the window's own captions come before
+// the main window's menus, as in the classic toolkit.
+class AccessKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key->text().isEmpty()
+            || !key->text().at(0).isLetterOrNumber())
+            return false;
+        Form *form = nullptr;
+        for (auto *w = static_cast<QWidget *>(watched); w && !form; w = w->parentWidget())
+            form = qobject_cast<Form *>(w);
+        if (!form)
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            // Claimed here, the key comes to the window as a key press
+            // instead of opening a menu.
+            if (!form->hasAccessKey(key->text().at(0)))
+                return false;
+            event->accept();
+            return true;
+        }
+        bool done = false;
+        guarded([&] { done = form->activateAccessKey(key->text().at(0)); });
+        return done;
+    }
+};
+
+// A child window's frame shows no icon: a transparent one stands in for
+// the program's, which the frame would show otherwise.
+QIcon noIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 } // namespace
 
 Form::Form(Design design)
@@ -64,6 +181,13 @@ Form::Form(Design design)
 {
     setObjectName(m_design.name);
     setAttribute(Qt::WA_QuitOnClose, !m_design.mdiChild);
+    // A demonstration looks the same on every desktop, a dark theme's too.
+    setPalette(classicPalette());
+    static const bool accessKeysInstalled = [] {
+        qApp->installEventFilter(new AccessKeys(qApp));
+        return true;
+    }();
+    Q_UNUSED(accessKeysInstalled);
     // The drawing covers the whole client area, so what lies beneath (the
     // child window's frame) need not be painted again when a control of
     // the window changes.
@@ -92,8 +216,11 @@ void Form::applyDesign()
     setForeColor(SystemColor::ButtonText);
     setBackColor(m_design.backColor);
     m_tag.clear();
+    m_outerWidth = m_outerHeight = -1;
     if (!m_design.icon.isNull())
         setWindowIcon(m_design.icon);
+    else if (m_design.noIcon && isMdiChild())
+        setWindowIcon(noIcon());
     const QSize client(twipsToPixels(m_design.clientWidth), twipsToPixels(m_design.clientHeight));
     if (m_design.border == Border::Sizable) {
         setMinimumSize(0, 0);
@@ -118,6 +245,7 @@ void Form::Load()
     m_loaded = true;
     m_loading = true;
     m_positioned = false;
+    m_codePlaced = false;
     applyDesign();
     createControls();
     if (isMdiChild() && m_mdiArea) {
@@ -129,12 +257,11 @@ void Form::Load()
         sub->setWindowFlags(flags);
         sub->setWidget(this);
         sub->setWindowTitle(m_caption);
-        if (!m_design.icon.isNull())
-            sub->setWindowIcon(m_design.icon);
+        sub->setWindowIcon(windowIcon());
         m_mdiArea->addSubWindow(sub);
         m_subWindow = sub;
         sub->installEventFilter(this);
-        sub->resize(size() + frameExtra());
+        sizeFrame();
     }
     guarded([this] { Form_Load(); });
     m_loading = false;
@@ -184,7 +311,7 @@ void Form::Show()
     }
 }
 
-QList<QWidget *> Form::tabStops() const
+QList<QWidget *> Form::tabStops(const QWidget *also) const
 {
     // Every widget that Tab can give the focus to, the controls given a
     // place in the tab order first, by that place, then the others in the
@@ -199,7 +326,7 @@ QList<QWidget *> Form::tabStops() const
     };
     std::vector<Stop> stops;
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->isWindow())
+        if (w != also && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->isWindow()))
             continue;
         int place = std::numeric_limits<int>::max();
         for (QWidget *up = w; up && up != this; up = up->parentWidget()) {
@@ -213,7 +340,7 @@ QList<QWidget *> Form::tabStops() const
     std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.place < b.place; });
     QList<QWidget *> order;
     for (const Stop &stop : stops) {
-        if (stop.widget->isVisibleTo(this) && stop.widget->isEnabled())
+        if (stop.widget == also || (stop.widget->isVisibleTo(this) && stop.widget->isEnabled()))
             order << stop.widget;
     }
     return order;
@@ -234,6 +361,42 @@ bool Form::focusNextPrevChild(bool next)
     return true;
 }
 
+bool Form::hasAccessKey(QChar key) const
+{
+    if (!m_loaded)
+        return false;
+    const QList<Label *> labels = findChildren<Label *>();
+    return std::any_of(labels.begin(), labels.end(), [&](const Label *label) {
+        return label->isVisibleTo(this) && label->isEnabled() && accessKeyOf(label->Caption()) == key.toLower();
+    });
+}
+
+bool Form::activateAccessKey(QChar key)
+{
+    if (!m_loaded)
+        return false;
+    for (Label *label : findChildren<Label *>()) {
+        if (!label->isVisibleTo(this) || !label->isEnabled() || accessKeyOf(label->Caption()) != key.toLower())
+            continue;
+        // A caption that does something when clicked is clicked; any other
+        // hands the keyboard to the control after it in tab order.
+        if (label->isClickable()) {
+            label->click();
+            return true;
+        }
+        const QList<QWidget *> order = tabStops(label);
+        const qsizetype at = order.indexOf(label);
+        for (qsizetype i = at + 1; i < order.size(); ++i) {
+            if (order[i] != label) {
+                order[i]->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 void Form::focusFirstControl()
 {
     const QList<QWidget *> stops = tabStops();
@@ -248,8 +411,14 @@ void Form::Hide()
         Load();
         m_loadHidden = false;
     }
-    if (m_loaded)
-        frameWidget()->hide();
+    if (!m_loaded)
+        return;
+    // Hiding moves the focus on, but nothing is being left for another
+    // control of this window: no Validate.
+    m_leaving = true;
+    frameWidget()->hide();
+    m_leaving = false;
+    endIfLastWindowGone();
 }
 
 void Form::Unload()
@@ -257,6 +426,7 @@ void Form::Unload()
     if (!m_loaded)
         return;
     m_loaded = false;
+    m_leaving = true;
     for (Timer *timer : findChildren<Timer *>())
         timer->shutDown();
     for (ControlArrayBase *array : m_arrays)
@@ -289,6 +459,8 @@ void Form::Unload()
         sub->deleteLater();
     }
     hide();
+    m_leaving = false;
+    endIfLastWindowGone();
 }
 
 bool Form::isShown() const
@@ -309,10 +481,56 @@ QSize Form::frameExtra() const
         const QMargins m = m_subWindow->contentsMargins();
         return {m.left() + m.right(), m.top() + m.bottom()};
     }
-    if (isVisible())
-        return frameGeometry().size() - size();
-    // Not framed yet (a default QSize would be -1 x -1).
-    return {0, 0};
+    if (isMdiChild())
+        return {0, 0}; // not in its frame yet
+    const QMargins m = frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+QMargins Form::frameMargins() const
+{
+    // A window manager frames a window once it is mapped; until then the
+    // outer size is worked out with the frame it is expected to get.
+    if (const QWindow *window = windowHandle(); window && isVisible()) {
+        const QMargins own = window->frameMargins();
+        if (!own.isNull()) {
+            learnFrame(hasFixedBorder(), own);
+            return own;
+        }
+    }
+    return expectedFrame(hasFixedBorder());
+}
+
+void Form::sizeFrame()
+{
+    if (!m_subWindow)
+        return;
+    const QSize outer = size() + frameExtra();
+    if (hasFixedBorder())
+        m_subWindow->setFixedSize(outer);
+    else
+        m_subWindow->resize(outer);
+}
+
+void Form::fitOuterSize()
+{
+    if (isMdiChild() || !isVisible())
+        return;
+    const QMargins margins = frameMargins();
+    if (margins == m_fittedMargins)
+        return;
+    m_fittedMargins = margins;
+    // The frame came out other than expected: the inside takes up the
+    // difference, so the window keeps the outer size and place it was
+    // given. This happens before the window is first drawn.
+    const double width = m_outerWidth;
+    const double height = m_outerHeight;
+    if (width >= 0)
+        setWidth(width);
+    if (height >= 0)
+        setHeight(height);
+    if (!m_codePlaced && (m_design.startUp == StartUp::CenterScreen || m_design.startUp == StartUp::CenterOwner))
+        applyStartUpPosition();
 }
 
 void Form::setCaption(const QString &caption)
@@ -327,6 +545,7 @@ void Form::setLeft(double twips)
 {
     m_left = twips;
     m_positioned = true;
+    m_codePlaced = true;
     placeFrame();
 }
 
@@ -334,6 +553,7 @@ void Form::setTop(double twips)
 {
     m_top = twips;
     m_positioned = true;
+    m_codePlaced = true;
     placeFrame();
 }
 
@@ -356,24 +576,26 @@ double Form::Height() const
 
 void Form::setWidth(double twips)
 {
+    m_outerWidth = twips;
+    m_fittedMargins = isMdiChild() ? QMargins() : frameMargins();
     const int client = std::max(1, twipsToPixels(twips) - frameExtra().width());
-    if (m_design.border == Border::Sizable)
-        resize(client, height());
-    else
+    if (hasFixedBorder())
         setFixedSize(client, height());
-    if (m_subWindow)
-        m_subWindow->resize(size() + frameExtra());
+    else
+        resize(client, height());
+    sizeFrame();
 }
 
 void Form::setHeight(double twips)
 {
+    m_outerHeight = twips;
+    m_fittedMargins = isMdiChild() ? QMargins() : frameMargins();
     const int client = std::max(1, twipsToPixels(twips) - frameExtra().height());
-    if (m_design.border == Border::Sizable)
-        resize(width(), client);
-    else
+    if (hasFixedBorder())
         setFixedSize(width(), client);
-    if (m_subWindow)
-        m_subWindow->resize(size() + frameExtra());
+    else
+        resize(width(), client);
+    sizeFrame();
 }
 
 void Form::applyStartUpPosition()
@@ -388,8 +610,11 @@ void Form::applyStartUpPosition()
     case StartUp::CenterOwner: // no window has an owner: centre on the screen
     case StartUp::CenterScreen: {
         const QSize outer = size() + frameExtra();
+        // Where the window's frame goes (its corner, not the inside's).
+        const QPoint corner(available.left() + (available.width() - outer.width()) / 2,
+                            available.top() + (available.height() - outer.height()) / 2);
         m_placing = true;
-        move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        move(corner);
         m_placing = false;
         m_left = frameGeometry().x() * TwipsPerPixel;
         m_top = frameGeometry().y() * TwipsPerPixel;
@@ -425,8 +650,12 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_placing && !m_subWindow && isWindow())
-        followFrame(frameGeometry().topLeft());
+    if (m_placing || m_subWindow || !isWindow())
+        return;
+    // The window manager's frame arrives with the first move after the
+    // window is mapped, before the window is drawn.
+    fitOuterSize();
+    followFrame(frameGeometry().topLeft());
 }
 
 void Form::followFrame(QPoint at)
@@ -453,7 +682,7 @@ void Form::paintEvent(QPaintEvent *)
 
 void Form::validateOnFocusChange(QWidget *old, QWidget *now)
 {
-    if (!m_loaded || !old || !now || !isAncestorOf(old) || !isAncestorOf(now))
+    if (!m_loaded || m_leaving || !old || !now || !isAncestorOf(old) || !isAncestorOf(now))
         return;
     Control *from = controlOf(old, this);
     Control *to = controlOf(now, this);

@@ -92,6 +92,18 @@ void Label::paintEvent(QPaintEvent *)
     }
 }
 
+QChar accessKeyOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i; // "&&"
+    }
+    return {};
+}
+
 bool Label::isClickable() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));

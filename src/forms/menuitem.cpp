@@ -17,8 +17,13 @@ MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent)
 void MenuItem::setChecked(bool checked)
 {
     m_checked = checked;
-    setCheckable(checked || isCheckable());
+    // Checkable only while checked: a checkable item that is not checked
+    // shows an empty box beside its caption, where nothing belongs.
+    if (checked)
+        setCheckable(true);
     QAction::setChecked(checked);
+    if (!checked)
+        setCheckable(false);
 }
 
 } // namespace forms

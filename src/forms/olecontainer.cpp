@@ -19,6 +19,12 @@ OleContainer::OleContainer(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+OleContainer::~OleContainer()
+{
+    // The object's window has no parent to take it along.
+    delete m_window;
+}
+
 void OleContainer::setObject(Object object)
 {
     m_object = std::move(object);

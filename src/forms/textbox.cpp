@@ -174,6 +174,12 @@ void TextBox::setText(const QString &text)
         applyLook();
     } else {
         m_single->setText(text.left(SingleLineLimit));
+        // Text set by code is shown from its start, as the classic box
+        // shows it (Qt would show its end: "Upper Value" and "Lower Value"
+        // would both read "Value"). A box the user is typing in keeps the
+        // caret where the typing is.
+        if (!m_single->hasFocus())
+            m_single->setCursorPosition(0);
     }
 }
 
@@ -292,6 +298,13 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     if (watched != editor() || event->type() != QEvent::KeyPress)
         return Control::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Alt and a letter is an access key (a label's, a menu's), never
+    // typing; Alt with Ctrl is AltGr on some keyboards and types.
+    if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier)
+        && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        key->ignore();
+        return true;
+    }
     int code = 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         code = 13;

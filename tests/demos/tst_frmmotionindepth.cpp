@@ -164,9 +164,11 @@ void TestFrmMotionInDepth::loadFillsTheScreen()
     QVERIFY(!form()->isMdiChild());
     QVERIFY(!form()->windowIcon().isNull());
     const QSize screen = form()->screen()->size();
-    QCOMPARE(form()->size(), screen);
+    // The window with its frame covers the screen.
+    QCOMPARE(form()->frameGeometry(), form()->screen()->geometry());
     QCOMPARE(form()->minimumSize(), form()->maximumSize()); // a fixed border
-    QCOMPARE(form()->ScaleWidth(), screen.width() * 15.0);
+    QCOMPARE(form()->Width(), screen.width() * 15.0);
+    QCOMPARE(form()->ScaleWidth(), form()->width() * 15.0);
 
     QCOMPARE(picDepth()->Left(), 0.0);
     QCOMPARE(picDepth()->Top(), 0.0);

@@ -153,10 +153,14 @@ void TestFrmRDS::loadLaysOutTheWindow()
 {
     QCOMPARE(form()->windowTitle(), QStringLiteral("Random Dot Stereogram"));
     QVERIFY(!form()->isMdiChild());
-    // 800 x 600 pixels. The size is set at load, before the window has a
-    // frame, so it is the inside that measures 800 x 600.
-    QCOMPARE(form()->ScaleWidth(), 12000.0);
-    QCOMPARE(form()->ScaleHeight(), 9000.0);
+    // 800 x 600 pixels outside, frame and title included, although the
+    // size is set at load, before the window has its frame; the inside is
+    // what the frame leaves.
+    QCOMPARE(form()->frameGeometry().size(), QSize(800, 600));
+    QCOMPARE(form()->Width(), 12000.0);
+    QCOMPARE(form()->Height(), 9000.0);
+    QCOMPARE(form()->ScaleWidth(), form()->width() * 15.0);
+    QCOMPARE(form()->ScaleHeight(), form()->height() * 15.0);
     // Left, top, width, height of every visible control after load.
     const QList<QPair<QString, QList<double>>> layout = {
         {"picBothEyes", {0, 0, 12000, 7650}},        {"optAnaglyph(0)", {2285, 8100, 1215, 375}},

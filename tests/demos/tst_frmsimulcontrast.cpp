@@ -80,7 +80,9 @@ void TestFrmSimulContrast::loadState()
     QCOMPARE(form()->ScaleWidth(), 5460.0);
     QCOMPARE(form()->ScaleHeight(), 5130.0);
     QVERIFY(fixture.main().menuItem(QStringLiteral("mnuObserveSimConItem"))->Checked());
-    QCOMPARE(Timer1()->Interval(), 2);
+    // One step every 16 ms at the most: the full-field change stays below
+    // 1.4 flashes a second, far from the rates that can trigger seizures.
+    QCOMPARE(Timer1()->Interval(), 16);
     // The patch lies inside the surround and shows on top of it.
     QCOMPARE(picCenter()->parentWidget(), static_cast<QWidget *>(picSurround()));
     const QPoint inPatch(qRound((120 + 2040 + 547.5) / 15), qRound((120 + 1440 + 367.5) / 15));
@@ -160,8 +162,14 @@ void TestFrmSimulContrast::realTimerRampsAndClosingStopsIt()
     open();
     int ticks = 0;
     connect(Timer1(), &Timer::Tick, this, [&] { ++ticks; });
+    QElapsedTimer clock;
     clickStart();
+    clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 5000);
+    // Measured on the clock, not only as set: never faster than a step
+    // every 16 ms.
+    QVERIFY2(ticks <= clock.elapsed() / 16 + 1,
+             qPrintable(QStringLiteral("%1 steps in %2 ms").arg(ticks).arg(clock.elapsed())));
     QVERIFY(surroundLevel() != 25 || ticks % 46 == 0);
     QPointer<Timer> timer = Timer1();
     QPointer<PictureBox> surround = picSurround();
@@ -172,7 +180,7 @@ void TestFrmSimulContrast::realTimerRampsAndClosingStopsIt()
     QVERIFY(!form()->isLoaded());
     testsupport::settle();
     QVERIFY(!timer && !surround);
-    QTest::qWait(20); // ten intervals: no tick may reach the deleted surround
+    QTest::qWait(40); // more than two intervals: no tick may reach the deleted surround
     QVERIFY(!form()->isLoaded());
 }
 

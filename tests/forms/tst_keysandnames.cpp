@@ -19,6 +19,8 @@ private slots:
     void cleanup() { QVERIFY(testsupport::visibleTopLevels().isEmpty()); }
     void buttonsPressedFromTheKeyboard_data();
     void buttonsPressedFromTheKeyboard();
+    void screenReaderActionsClick_data();
+    void screenReaderActionsClick();
     void clickableLabelIsATabStop();
     void focusedScrollBarRingsItsThumb();
     void controlsNamedByTheirLabel_data();
@@ -38,6 +40,17 @@ QAccessibleInterface *announced(QWidget *widget)
 QString spokenName(QWidget *widget)
 {
     return announced(widget)->text(QAccessible::Name);
+}
+
+// A command button, check box or option button ("command", "check",
+// "option") in parent.
+ButtonControl *makeButton(const QString &kind, QWidget *parent)
+{
+    if (kind == QLatin1String("command"))
+        return new CommandButton(parent);
+    if (kind == QLatin1String("check"))
+        return new CheckBox(parent);
+    return new OptionButton(parent);
 }
 
 // A label of the naming tests: its caption, where it is (twips), and
@@ -72,21 +85,8 @@ void TestKeysAndNames::buttonsPressedFromTheKeyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QWidget parent;
-    ButtonControl *button = nullptr;
-    QAbstractButton *inner = nullptr;
-    if (kind == QLatin1String("command")) {
-        auto *command = new CommandButton(&parent);
-        inner = command->button();
-        button = command;
-    } else if (kind == QLatin1String("check")) {
-        auto *check = new CheckBox(&parent);
-        inner = check->box();
-        button = check;
-    } else {
-        auto *option = new OptionButton(&parent);
-        inner = option->button();
-        button = option;
-    }
+    ButtonControl *button = makeButton(kind, &parent);
+    QAbstractButton *inner = button->inner();
     button->Move(120, 120, 1500, 375);
     button->setCaption(QStringLiteral("&Press"));
     parent.show();
@@ -103,6 +103,45 @@ void TestKeysAndNames::buttonsPressedFromTheKeyboard()
     // A key held down presses the button once.
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
     QApplication::sendEvent(inner, &repeat);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestKeysAndNames::screenReaderActionsClick_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("command, press") << "command" << QAccessibleActionInterface::pressAction();
+    QTest::newRow("check, press") << "check" << QAccessibleActionInterface::pressAction();
+    QTest::newRow("check, toggle") << "check" << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("option, press") << "option" << QAccessibleActionInterface::pressAction();
+}
+
+void TestKeysAndNames::screenReaderActionsClick()
+{
+    // A screen reader's action takes the path of the user's click: the
+    // control's Click runs (Qt's own toggle would only flip the mark).
+    QFETCH(QString, kind);
+    QFETCH(QString, action);
+    QWidget parent;
+    ButtonControl *button = makeButton(kind, &parent);
+    button->Move(120, 120, 1500, 375);
+    button->setCaption(QStringLiteral("Steven's Power Law"));
+    parent.show();
+    QSignalSpy clicks(button, &ButtonControl::Click);
+    QAccessibleActionInterface *actions = announced(button->inner())->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(action));
+    actions->doAction(action);
+    QCOMPARE(clicks.count(), 1);
+    if (auto *check = qobject_cast<CheckBox *>(button))
+        QCOMPARE(check->Value(), 1);
+
+    // Out of the user's reach, out of the screen reader's.
+    button->setEnabled(false);
+    actions->doAction(action);
+    button->setEnabled(true);
+    button->setVisible(false);
+    actions->doAction(action);
     QCOMPARE(clicks.count(), 1);
 }
 
@@ -275,6 +314,7 @@ void TestKeysAndNames::ownNameAndCaptionlessButtons()
     OptionButton second(&parent);
     second.setCaption(QStringLiteral("Counter Clockwise"));
     first.setValue(true);
+    parent.show();
     QCOMPARE(announced(first.button())->role(), QAccessible::RadioButton);
     QCOMPARE(spokenName(first.button()), QStringLiteral("Clockwise"));
     QVERIFY(announced(first.button())->state().checked);
@@ -292,6 +332,7 @@ void TestKeysAndNames::scrollBarTellsItsOwnValue()
     bar.Move(0, 0, 255, 3000);
     bar.setRange(255, 0);
     bar.setValue(200);
+    parent.show();
     QSignalSpy changes(&bar, &ScrollBar::Change);
     QAccessibleInterface *spoken = announced(bar.bar());
     QAccessibleValueInterface *value = spoken->valueInterface();
@@ -308,6 +349,16 @@ void TestKeysAndNames::scrollBarTellsItsOwnValue()
     value->setCurrentValue(1e9);
     QCOMPARE(bar.Value(), 255);
     value->setCurrentValue(QStringLiteral("junk"));
+    QCOMPARE(bar.Value(), 255);
+    QCOMPARE(changes.count(), 2);
+
+    // A bar the window hides or disables is out of the user's reach, and
+    // out of the screen reader's.
+    bar.setEnabled(false);
+    value->setCurrentValue(10);
+    bar.setEnabled(true);
+    bar.setVisible(false);
+    value->setCurrentValue(10);
     QCOMPARE(bar.Value(), 255);
     QCOMPARE(changes.count(), 2);
 }

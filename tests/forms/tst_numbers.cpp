@@ -90,8 +90,8 @@ private slots:
     void rgb();
     void plainColors_data();
     void plainColors();
-    void systemColorsFollowPalette_data();
-    void systemColorsFollowPalette();
+    void systemColorsStayClassic_data();
+    void systemColorsStayClassic();
 
     void errorMessages_data();
     void errorMessages();
@@ -632,7 +632,7 @@ void TestNumbers::systemColorsWithoutApplication()
     QCOMPARE(toQColor(SystemColor::ButtonText), QColor(Qt::black));
 }
 
-void TestNumbers::systemColorsFollowPalette_data()
+void TestNumbers::systemColorsStayClassic_data()
 {
     QTest::addColumn<OleColor>("code");
     QTest::addColumn<int>("role");
@@ -646,7 +646,7 @@ void TestNumbers::systemColorsFollowPalette_data()
     QTest::newRow("unused index") << OleColor(0x80000001) << int(QPalette::Window);
 }
 
-void TestNumbers::systemColorsFollowPalette()
+void TestNumbers::systemColorsStayClassic()
 {
     QFETCH(OleColor, code);
     QFETCH(int, role);
@@ -656,8 +656,8 @@ void TestNumbers::systemColorsFollowPalette()
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
 
-    // Every role gets its own colour, so a wrong mapping cannot pass by
-    // accident of two roles sharing one.
+    // Every role gets its own colour, so a colour taken from the wrong
+    // palette cannot pass by accident.
     QPalette palette;
     const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::Base,   QPalette::Text,
                                          QPalette::Dark,   QPalette::Button, QPalette::ButtonText};
@@ -668,7 +668,12 @@ void TestNumbers::systemColorsFollowPalette()
     }
     QApplication::setPalette(palette);
 
-    QCOMPARE(toQColor(code), palette.color(QPalette::ColorRole(role)));
+    // A desktop's theme (here an odd one) does not reach the demonstrations:
+    // their system colours are the classic light ones.
+    QCOMPARE(toQColor(code), classicPalette().color(QPalette::ColorRole(role)));
+    QVERIFY(toQColor(code) != palette.color(QPalette::ColorRole(role)));
+    QCOMPARE(toQColor(SystemColor::WindowBackground), QColor(Qt::white));
+    QCOMPARE(toQColor(SystemColor::WindowText), QColor(Qt::black));
 }
 
 // --- Errors ----------------------------------------------------------------

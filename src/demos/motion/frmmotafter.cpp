@@ -113,7 +113,9 @@ void FrmMotAfter::LoadSpiralFrames()
         return;
     const int frames = int(SpiralFrames.size());
     QString what = QStringLiteral("The spiral picture \"%1\"").arg(firstFailed);
-    if (failed > 1)
+    if (failed == 2)
+        what += QStringLiteral(" and 1 other spiral picture");
+    else if (failed > 2)
         what += QStringLiteral(" and %1 other spiral pictures").arg(failed - 1);
     const QString consequence = failed == frames
         ? QStringLiteral("so no spiral can be shown")

@@ -15,7 +15,8 @@ FrmLinInterp::FrmLinInterp()
             .clientHeight = 3195,
             .border = Border::FixedSingle,
             .backColor = 0xFFFFFF,
-            .mdiChild = true})
+            .mdiChild = true,
+            .noIcon = true})
 {
 }
 

@@ -17,7 +17,8 @@ FrmPsychLaws::FrmPsychLaws()
             .clientWidth = 10875,
             .clientHeight = 7590,
             .border = Border::Sizable,
-            .mdiChild = true})
+            .mdiChild = true,
+            .noIcon = true})
 {
 }
 

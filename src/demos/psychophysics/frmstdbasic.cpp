@@ -44,7 +44,8 @@ FrmSTDBasic::FrmSTDBasic()
             .clientHeight = 5685,
             .border = Border::FixedSingle,
             .backColor = SystemColor::WindowBackground,
-            .mdiChild = true})
+            .mdiChild = true,
+            .noIcon = true})
 {
 }
 

@@ -10,7 +10,8 @@ FrmBasicLight::FrmBasicLight()
             .clientWidth = 7335,
             .clientHeight = 5145,
             .border = Border::Sizable,
-            .mdiChild = true})
+            .mdiChild = true,
+            .noIcon = true})
 {
 }
 

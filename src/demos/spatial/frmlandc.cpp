@@ -23,7 +23,8 @@ FrmLandC::FrmLandC()
             .clientWidth = 6540,
             .clientHeight = 5130,
             .border = Border::Sizable,
-            .mdiChild = true})
+            .mdiChild = true,
+            .noIcon = true})
 {
 }
 

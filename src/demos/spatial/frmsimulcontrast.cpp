@@ -21,7 +21,12 @@ void FrmSimulContrast::createControls()
     picCenter = add<PictureBox>(picSurround, QStringLiteral("picCenter"), 2040, 1440, 1095, 735);
     cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 2160, 4200, 1335, 375);
     cmdStart->setCaption(QStringLiteral("Start"));
-    Timer1 = addTimer(QStringLiteral("Timer1"), 2, false);
+    // The ramp was made for timers that tick at most about 64 times a
+    // second, whatever interval is asked for. Stepped every 2 ms, the whole
+    // field would flash between dark and light eleven times a second, in
+    // the range that can trigger seizures and too fast to see the effect;
+    // every 16 ms a cycle takes 0.74 s, below 1.4 flashes a second.
+    Timer1 = addTimer(QStringLiteral("Timer1"), 16, false);
 
     on(cmdStart, &CommandButton::Click, this, &FrmSimulContrast::cmdStart_Click);
     on(Timer1, &Timer::Tick, this, &FrmSimulContrast::Timer1_Timer);

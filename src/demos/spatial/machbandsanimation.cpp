@@ -1,5 +1,6 @@
 #include "machbandsanimation.h"
 
+#include "forms/color.h"
 #include "forms/timer.h"
 
 #include <QIcon>
@@ -18,9 +19,13 @@ constexpr int PlotMargin = 6; // between the plot's frame and levels 0 and 255
 } // namespace
 
 MachBandsAnimation::MachBandsAnimation(QWidget *owner)
-    : QWidget(owner, Qt::Window)
+    : QWidget(nullptr, Qt::Window)
     , m_timer(new forms::Timer(this))
 {
+    // An ordinary window of its own, not kept above the program's: the
+    // main window's menus and the Mach Bands window stay reachable. It is
+    // a demonstration, drawn the same on every desktop.
+    setPalette(forms::classicPalette());
     setObjectName(QStringLiteral("machBandsAnimation"));
     setWindowTitle(QStringLiteral("Mach Bands Animation"));
     setFixedSize(640, 500);

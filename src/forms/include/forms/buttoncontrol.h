@@ -18,6 +18,8 @@ class ButtonControl : public Control
 public:
     QString Caption() const { return m_inner->text(); }
     void setCaption(const QString &caption);
+    // The Qt button inside, which screen readers and tests act on.
+    QAbstractButton *inner() const { return m_inner; }
 
 signals:
     void Click();
@@ -25,7 +27,6 @@ signals:
 protected:
     // Takes the Qt button in and fills itself with it.
     ButtonControl(QWidget *parent, QAbstractButton *inner);
-    QAbstractButton *inner() const { return m_inner; }
     void fontChangedSpec() override { fitCaption(); }
     void geometryChangedTwips() override { fitCaption(); }
     bool eventFilter(QObject *watched, QEvent *event) override;

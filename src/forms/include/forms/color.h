@@ -1,8 +1,12 @@
 #pragma once
 // Colours are &H00BBGGRR integers; &H800000xx are system colour codes,
-// stored as given and resolved through the palette when painted.
+// stored as given and resolved when painted. A demonstration's colours are
+// part of its stimulus, so system colours resolve to the classic light
+// desktop colours whatever the desktop's theme (a dark theme would turn
+// "window background" black under black axis labels).
 
 #include <QColor>
+#include <QPalette>
 #include <QtGlobal>
 
 namespace forms {
@@ -23,7 +27,10 @@ constexpr OleColor ButtonText = 0x80000012u;
 } // namespace SystemColor
 
 bool isSystemColor(OleColor c);
-// The colour to paint with: system codes through the application palette,
+// The light palette every window of a demonstration is drawn with: Qt's
+// own light palette (the Fusion style's), the same on every desktop.
+const QPalette &classicPalette();
+// The colour to paint with: system codes through the classic palette,
 // plain codes as their red, green and blue bytes.
 QColor toQColor(OleColor c);
 // The same as a pixel value, without building a QColor for a plain code.

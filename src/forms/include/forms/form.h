@@ -66,7 +66,8 @@ public:
         OleColor backColor = SystemColor::ButtonFace;
         StartUp startUp = StartUp::Default;
         bool mdiChild = false;
-        QIcon icon; // none when null
+        QIcon icon;          // the window's own icon; the program's when null
+        bool noIcon = false; // a child window that shows no icon at all
     };
 
     explicit Form(Design design);
@@ -103,6 +104,12 @@ public:
     double Height() const override;
     void setWidth(double twips);
     void setHeight(double twips);
+
+    // Alt and key: a label of the window whose caption underlines key is
+    // clicked when something answers its Click, else the control after it
+    // in tab order takes the keyboard. False when no label has that key.
+    bool hasAccessKey(QChar key) const;
+    bool activateAccessKey(QChar key);
 
     // The window's timers (tests deliver ticks through them).
     QList<Timer *> timers() const { return findChildren<Timer *>(); }
@@ -160,11 +167,22 @@ private:
     void applyDesign();
     void applyStartUpPosition();
     QSize frameExtra() const;
+    // The frame of a top-level window the window manager puts round it:
+    // its own once framed, until then what windows of its kind have had.
+    QMargins frameMargins() const;
+    bool hasFixedBorder() const { return m_design.border != Border::Sizable; }
+    // A top-level window's inside made to fit the outer size code gave it,
+    // once the window manager's frame is known.
+    void fitOuterSize();
+    // A child window's frame round its inside; a fixed border's frame
+    // cannot be resized or maximised.
+    void sizeFrame();
     QWidget *frameWidget() const;
     void placeFrame();
     void validateOnFocusChange(QWidget *old, QWidget *now);
     // The widgets Tab goes through, in the window's tab order.
-    QList<QWidget *> tabStops() const;
+    // also: a widget to place among them even if Tab passes it by.
+    QList<QWidget *> tabStops(const QWidget *also = nullptr) const;
     void focusFirstControl();
     // Keeps Left and Top with the frame the user moved to at.
     void followFrame(QPoint at);
@@ -179,6 +197,13 @@ private:
     bool m_positioned = false;
     bool m_placing = false;
     bool m_refocusing = false;
+    bool m_leaving = false;     // being hidden or unloaded
+    bool m_codePlaced = false;  // Left or Top set by code since the load
+    // The outer size code set (twips, < 0 when none), and the frame it was
+    // fitted to.
+    double m_outerWidth = -1;
+    double m_outerHeight = -1;
+    QMargins m_fittedMargins;
     QString m_caption;
     QString m_tag;
     double m_left = 0;

@@ -9,6 +9,10 @@
 
 namespace forms {
 
+// The access key a caption underlines ("% &Hits": h), in lower case; none
+// when it has no single "&" before a character ("&&" is an ampersand).
+QChar accessKeyOf(const QString &caption);
+
 class Label : public Control
 {
     Q_OBJECT

@@ -23,8 +23,9 @@ class OleContainer : public Control
 
 public:
     // What the container holds: how the object shows, and what opens it.
-    // open makes the object's window (a top-level widget) with the
-    // container as its owner.
+    // open makes the object's window, a top-level widget without a parent
+    // (an ordinary window that others can be brought in front of); the
+    // container is passed to place it by.
     struct Object
     {
         QIcon icon;
@@ -33,6 +34,7 @@ public:
     };
 
     explicit OleContainer(QWidget *parent);
+    ~OleContainer() override;
 
     void setObject(Object object);
     // The label the object shows under its icon.
