@@ -647,6 +647,15 @@ void Form::resizeEvent(QResizeEvent *event)
         guarded([this] { Form_Resize(); });
 }
 
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Some platforms frame a window as soon as it shows (the frame is then
+    // known here); on X11 it comes with the first move.
+    if (isWindow())
+        fitOuterSize();
+}
+
 void Form::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);

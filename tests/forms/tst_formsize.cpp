@@ -1,5 +1,6 @@
 // A window that sets its own size while it loads, before it has a frame:
-// the size it asks for is the size it gets, whatever its border.
+// the outer size it asks for is the size it gets, frame included, whatever
+// its border.
 
 #include "forms/forms.h"
 
@@ -53,12 +54,13 @@ void TestFormSize::sizeSetWhileLoading()
     form.Load();
     QCOMPARE(form.widthAtLoad, 12000.0);
     QCOMPARE(form.heightAtLoad, 9000.0);
-    QCOMPARE(form.size(), QSize(800, 600));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // Once framed, the inside keeps the size it was given.
-    QCOMPARE(form.size(), QSize(800, 600));
-    QCOMPARE(form.ScaleWidth(), 12000.0);
+    // Once framed, the frame takes its share of the size given.
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(800, 600));
+    QCOMPARE(form.Width(), 12000.0);
+    QCOMPARE(form.Height(), 9000.0);
+    QCOMPARE(form.ScaleWidth(), form.width() * 15.0);
     form.Unload();
 }
 

@@ -155,6 +155,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QSize canvasPixels() const override { return size(); }
     qreal canvasRatio() const override { return devicePixelRatioF(); }
