@@ -6,10 +6,13 @@ cd "$(dirname "$0")/.."
 
 # qt6-webengine-dev and its helper process show the Landolt C page;
 # qt6-svg-dev draws the program's icon. dpkg-dev (dpkg-shlibdeps) builds the
-# Debian package; desktop-file-utils, appstream and file check it.
+# Debian package; desktop-file-utils, appstream and file check it. Xvfb,
+# openbox, wmctrl and xdotool let the tests see the windows under a real X
+# server and window manager.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
           qt6-webengine-dev libqt6webenginecore6-bin qt6-svg-dev
-          dpkg-dev desktop-file-utils appstream file)
+          dpkg-dev desktop-file-utils appstream file
+          xvfb openbox wmctrl xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -25,16 +25,29 @@ namespace {
 class FormSubWindow : public QMdiSubWindow
 {
 public:
-    explicit FormSubWindow(Form *form)
+    FormSubWindow(Form *form, bool fixed)
         : m_form(form)
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
+        QMenu *menu = systemMenu();
+        if (!menu)
+            return;
         // Every frame's menu would claim Ctrl+F4 for itself, and a key
         // claimed by several open windows closes none of them; the main
         // window's Ctrl+F4 closes the active one instead.
-        if (QMenu *menu = systemMenu()) {
-            for (QAction *action : menu->actions())
-                action->setShortcuts({});
+        for (QAction *action : menu->actions())
+            action->setShortcuts({});
+        // A fixed frame's menu offers no resizing. Qt shows its entries
+        // afresh whenever the frame changes, so they are hidden as the menu
+        // opens.
+        if (fixed) {
+            connect(menu, &QMenu::aboutToShow, this, [menu] {
+                for (QAction *action : menu->actions()) {
+                    const QString text = action->text().remove(QLatin1Char('&'));
+                    if (text == QLatin1String("Size") || text == QLatin1String("Maximize"))
+                        action->setVisible(false);
+                }
+            });
         }
     }
 
@@ -249,7 +262,7 @@ void Form::Load()
     applyDesign();
     createControls();
     if (isMdiChild() && m_mdiArea) {
-        auto *sub = new FormSubWindow(this);
+        auto *sub = new FormSubWindow(this, hasFixedBorder());
         Qt::WindowFlags flags = Qt::SubWindow;
         if (m_design.border != Border::Sizable)
             flags |=

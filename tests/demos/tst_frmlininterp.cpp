@@ -33,6 +33,8 @@ private slots:
     void orderChecksOnLeavingABox();
     void mirrorsFollowTyping();
     void reopeningStartsAfresh();
+    void boxesShowTheStartOfTheirText();
+    void closingByItsCommandChecksNothing();
 
 private:
     TextBox *box(const QString &name) const { return fixture.control<TextBox>(name); }
@@ -368,6 +370,39 @@ void TestFrmLinInterp::reopeningStartsAfresh()
     QCOMPARE(lblThresh()->Caption(), QStringLiteral("Threshold"));
     QVERIFY(lblThresh()->ForeColor() != RGB(255, 0, 0));
     QCOMPARE(box("txtLowerVal")->Text(), QStringLiteral("Lower Value"));
+}
+
+void TestFrmLinInterp::boxesShowTheStartOfTheirText()
+{
+    // Each placeholder is wider than its box; the box shows its first
+    // letters, so "Upper Value" and "Lower Value" look different (showing
+    // their ends, both read "Value").
+    QWidget *upper = box(QStringLiteral("txtUpperVal"))->editor();
+    QWidget *lower = box(QStringLiteral("txtLowerVal"))->editor();
+    const QSize common = upper->size().boundedTo(lower->size());
+    const QImage upperSeen = upper->grab(QRect(QPoint(), common)).toImage();
+    const QImage lowerSeen = lower->grab(QRect(QPoint(), common)).toImage();
+    QVERIFY(upperSeen != lowerSeen);
+    for (const char *name : {"txtLowerPersentage", "txtUpperPercent", "txtLowerVal", "txtUpperVal"})
+        QCOMPARE(box(QString::fromLatin1(name))->SelStart(), 0);
+}
+
+void TestFrmLinInterp::closingByItsCommandChecksNothing()
+{
+    // Lower % above the threshold is wrong, but the student closes the
+    // window with the caret still in the box: nothing is left for another
+    // box, so nothing is checked and no message pops up over the workspace.
+    testsupport::MessageRecorder messages;
+    type(QStringLiteral("txtThreshPercent"), QStringLiteral("50"));
+    QTest::keyClick(box(QStringLiteral("txtThreshPercent"))->editor(), Qt::Key_Tab);
+    QWidget *lower = box(QStringLiteral("txtLowerPersentage"))->editor();
+    QVERIFY(lower->hasFocus());
+    QTest::keyClick(lower, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lower, QStringLiteral("60"));
+    testsupport::choose(fixture.main(), QStringLiteral("mnuLinInterpItem"));
+    testsupport::settle();
+    QVERIFY(!form()->isLoaded());
+    QCOMPARE(messages.boxes.size(), 0);
 }
 
 QTEST_MAIN(TestFrmLinInterp)

@@ -78,6 +78,7 @@ private slots:
     void closingLeavesNothingBehind_data();
     void closingLeavesNothingBehind();
     void reopenedByItsCommand();
+    void animationIsAnOrdinaryWindow();
 
 private:
     OleContainer *oleMachBands() const { return fixture.control<OleContainer>("oleMachBands"); }
@@ -331,6 +332,26 @@ void TestFrmMachBands::closingLeavesNothingBehind()
         QVERIFY(animation);
         QCOMPARE(animation->pattern(), Pattern::Staircase);
     }
+}
+
+void TestFrmMachBands::animationIsAnOrdinaryWindow()
+{
+    // Not kept above the program's window (a window tied to its owner
+    // stays over it, covering the menus and the Mach Bands window's close
+    // box): the main window can be brought in front of it.
+    QPointer<MachBandsAnimation> animation = openAnimation();
+    QVERIFY(animation);
+    QVERIFY(!animation->parentWidget());
+    QVERIFY(!animation->windowHandle()->transientParent());
+    QCOMPARE(animation->windowType(), Qt::Window);
+    QVERIFY(!(animation->windowFlags() & Qt::WindowStaysOnTopHint));
+    fixture.main().raise();
+    fixture.main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.main()));
+    // It still goes with its window.
+    testsupport::choose(fixture.main(), QStringLiteral("mnuMachBandsItem"));
+    testsupport::settle();
+    QVERIFY(!animation);
 }
 
 void TestFrmMachBands::reopenedByItsCommand()

@@ -469,6 +469,10 @@ void TestFrmMotAfter::unloadablePicturesAreReported_data()
     QTest::newRow("one broken") << QList<int>{12} << true
                                 << QStringLiteral("The spiral picture \"images\\spiral 120.bmp\" could not be loaded "
                                                   "(%1), so the spiral skips that picture as it turns.");
+    QTest::newRow("two missing") << QList<int>{3, 4} << false
+                                 << QStringLiteral("The spiral picture \"images\\spiral 30.bmp\" and 1 other spiral "
+                                                   "picture could not be loaded (%1), so the spiral skips them as it "
+                                                   "turns.");
     QTest::newRow("the first and two more missing")
         << QList<int>{0, 1, 35} << false
         << QStringLiteral("The spiral picture \"images\\spiral 00.bmp\" and 2 other spiral pictures could not be "

@@ -4,6 +4,8 @@
 
 #include "support/testsupport.h"
 
+#include <QStyleOptionSlider>
+
 using namespace forms;
 
 namespace {
@@ -29,6 +31,7 @@ private slots:
     void randomGreyAtLoadAndReset_data();
     void randomGreyAtLoadAndReset();
     void scrollBarSetsRightPatch();
+    void scrollBarFillsItsRectangle();
     void clearAndRestoreBackgrounds();
     void whileClearedResetIsOffAndBarStillWorks();
     void reopeningStartsAfresh();
@@ -126,6 +129,29 @@ void TestFrmSimCon1::randomGreyAtLoadAndReset()
     Random::script({draw});
     click(cmdReset());
     verifyRightGrey(g);
+}
+
+void TestFrmSimCon1::scrollBarFillsItsRectangle()
+{
+    // 375 twips wide: the bar is drawn 25 pixels wide, edge to edge, not
+    // as a narrow bar in a band of the black window; its arrow buttons are
+    // as tall as it is wide.
+    open();
+    const QRect place = vscrRigh()->geometry();
+    QCOMPARE(place.width(), 25);
+    const QImage seen = testsupport::shownImage(form());
+    const qreal dpr = seen.devicePixelRatio();
+    for (int y = place.top() + 40; y < place.bottom() - 40; y += 10) {
+        for (int x : {place.left(), place.left() + 2, place.right() - 2, place.right()})
+            QVERIFY2(seen.pixelColor(int(x * dpr), int(y * dpr)) != QColor(Qt::black),
+                     qPrintable(QStringLiteral("black at %1, %2").arg(x).arg(y)));
+    }
+    QScrollBar *bar = vscrRigh()->bar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+    QCOMPARE(arrow.size(), QSize(25, 25));
 }
 
 void TestFrmSimCon1::scrollBarSetsRightPatch()

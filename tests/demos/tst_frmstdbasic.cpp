@@ -49,6 +49,8 @@ private slots:
     void criterionEnter();
     void typedDPrimeCountsForPercentagesOnly();
     void regionsHatchAndUnhatch();
+    void accessKeysClickTheirCaption_data();
+    void accessKeysClickTheirCaption();
     void everyBoxSurvivesAnyInput_data();
     void everyBoxSurvivesAnyInput();
     void nonNumbersKeepThePlot();
@@ -377,6 +379,41 @@ void TestFrmSTDBasic::regionsHatchAndUnhatch()
     QVERIFY(count(FalseAlarmColour, 3.5 * Unit + 30, PlotWidth) > 100);
     QVERIFY(count(MissesColour) > 100);
     QVERIFY(count(CriterionColour, 3.5 * Unit - 30, 3.5 * Unit + 30) > 150);
+}
+
+void TestFrmSTDBasic::accessKeysClickTheirCaption_data()
+{
+    // Alt and the underlined letter of each caption, Alt+H and Alt+F too,
+    // although the main window's Help and File menus have the same keys:
+    // the window with the keyboard comes first.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "HitsLabel" << QRgb(HitsColour);
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "FalseAlarmLabel" << QRgb(FalseAlarmColour);
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << "MissesLabel" << QRgb(MissesColour);
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << "CorrectRejectionLabel" << QRgb(CorrectRejectionColour);
+}
+
+void TestFrmSTDBasic::accessKeysClickTheirCaption()
+{
+    // Typed with the caret in the d' box: the caption is clicked (its region
+    // hatched), the letter is not typed, and no menu opens.
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    QFETCH(QRgb, colour);
+    fixture.main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.main()));
+    QWidget *editor = dpvalue()->editor();
+    QTest::mouseClick(editor, Qt::LeftButton);
+    QVERIFY(editor->hasFocus());
+    const QString before = dpvalue()->Text();
+    const int hatched = count(OleColor(colour));
+    QTest::keyClick(editor, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(label(caption)->Appearance(), 1);
+    QVERIFY(count(OleColor(colour)) > hatched);
+    QCOMPARE(dpvalue()->Text(), before);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestFrmSTDBasic::everyBoxSurvivesAnyInput_data()

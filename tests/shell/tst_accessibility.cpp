@@ -24,6 +24,11 @@ private slots:
     void namesAsTheWindowsShowThem();
     void screenReaderMovesAMixerBar();
     void screenReaderPressesARegionCaption();
+    void screenReaderTogglesALawsBox();
+    void hiddenBarRefusesTheScreenReader();
+    void windowsAreAnnouncedByTheirTitle_data();
+    void windowsAreAnnouncedByTheirTitle();
+    void ctrlTabLandsInsideTheNamedChildWindow();
 
 private:
     testsupport::WindowFixture fixture;
@@ -201,6 +206,83 @@ void TestAccessibility::screenReaderPressesARegionCaption()
     const QPoint corner = hits->geometry().topLeft() + QPoint(4, 4);
     const qreal dpr = shown.devicePixelRatio();
     QCOMPARE(shown.pixelColor(QPoint(int(corner.x() * dpr), int(corner.y() * dpr))), QColor(0, 128, 255));
+}
+
+void TestAccessibility::screenReaderTogglesALawsBox()
+{
+    // The screen reader's Toggle on "Steven's Power Law" does what a click
+    // does: the box is ticked and the exponent rows it governs appear.
+    fixture.open(QStringLiteral("mnuPsychLawsItem"), QStringLiteral("frmPsychLaws"));
+    auto *stevens = fixture.control<CheckBox>(QStringLiteral("chkLaws(1)"));
+    auto *exponent = fixture.control<ScrollBar>(QStringLiteral("hscB(0)"));
+    QVERIFY(!exponent->isVisible());
+    announced(stevens)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(stevens->Value(), 1);
+    QVERIFY(exponent->isVisible());
+    QVERIFY(!testsupport::shownImage(fixture.form()).isNull());
+}
+
+void TestAccessibility::hiddenBarRefusesTheScreenReader()
+{
+    // The standard-wavelength bar shows only once a primary is added; until
+    // then the screen reader cannot move it either (its handler expects the
+    // two-primary state and would fail).
+    testsupport::MessageRecorder boxes;
+    fixture.open(QStringLiteral("mnuDichromatsitem"), QStringLiteral("frmDiChromat"));
+    auto *standard = fixture.control<ScrollBar>(QStringLiteral("hscStandard"));
+    QVERIFY(!standard->isVisible());
+    const int before = standard->Value();
+    announced(standard)->valueInterface()->setCurrentValue(standard->Max());
+    QCOMPARE(standard->Value(), before);
+    QCOMPARE(boxes.boxes.size(), 0);
+}
+
+void TestAccessibility::windowsAreAnnouncedByTheirTitle_data()
+{
+    testsupport::addWindowRows();
+}
+
+void TestAccessibility::windowsAreAnnouncedByTheirTitle()
+{
+    // A top-level window is a window to the screen reader, a child window
+    // is one inside the main window's: both are announced by their title.
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    testsupport::MessageRecorder boxes;
+    fixture.open(item, window);
+    Form *form = fixture.form();
+    testsupport::waitForPages(form);
+    QWidget *frame = form->subWindow() ? static_cast<QWidget *>(form->subWindow()) : form;
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(frame);
+    QCOMPARE(roleName(spoken->role()), roleName(QAccessible::Window));
+    QCOMPARE(spoken->text(QAccessible::Name), form->Caption());
+}
+
+void TestAccessibility::ctrlTabLandsInsideTheNamedChildWindow()
+{
+    // A screen reader tells the title of the window the focus has moved
+    // into: after Ctrl+Tab the control with the keyboard lies inside the
+    // new child window, which is announced by its title.
+    fixture.open(QStringLiteral("mnuColorMixerItem"), QStringLiteral("frmColorMixer"));
+    testsupport::choose(fixture.main(), QStringLiteral("mnuSTDBasicItem"));
+    fixture.main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.main()));
+    Form *mixer = fixture.form();
+    Form *detection = fixture.main().form(QStringLiteral("frmSTDBasic"));
+    for (Form *expected : {mixer, detection}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        testsupport::settle();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && expected->isAncestorOf(focus));
+        QString windowName;
+        for (QAccessibleInterface *up = QAccessible::queryAccessibleInterface(focus); up && windowName.isEmpty();
+             up = up->parent()) {
+            if (up->role() == QAccessible::Window)
+                windowName = up->text(QAccessible::Name);
+        }
+        QCOMPARE(windowName, expected->Caption());
+    }
+    detection->Unload();
 }
 
 QTEST_MAIN(TestAccessibility)

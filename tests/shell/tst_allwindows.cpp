@@ -28,6 +28,8 @@ private slots:
     void survivesRoughHandling();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
+    void keepsItsColoursUnderADarkTheme_data();
+    void keepsItsColoursUnderADarkTheme();
 };
 
 namespace {
@@ -300,6 +302,50 @@ void TestAllWindows::tabReachesEveryControl()
     std::reverse(backward.begin() + 1, backward.end());
     QCOMPARE(backward, forward);
     fixture.finish();
+}
+
+void TestAllWindows::keepsItsColoursUnderADarkTheme_data()
+{
+    addWindowRows();
+}
+
+void TestAllWindows::keepsItsColoursUnderADarkTheme()
+{
+    // A desktop set to a dark theme (as qt6ct's "darker" scheme sets it)
+    // leaves a demonstration as it is: its colours are its stimulus, and
+    // white text from a dark theme would vanish on the white backgrounds
+    // the windows keep.
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    testsupport::MessageRecorder boxes;
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Random::script(SameDraws);
+    testsupport::choose(main, item);
+    Random::clearScript();
+    Form *form = main.form(window);
+    // A still picture to compare: nothing moves between the two looks.
+    for (Timer *timer : form->timers())
+        timer->setEnabled(false);
+    const QImage light = testsupport::shownImage(form);
+    QVERIFY(!light.isNull());
+
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Dark, QColor(35, 35, 35));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    QApplication::setPalette(dark);
+    const QImage darkSeen = testsupport::shownImage(form);
+    QApplication::setPalette(desktop);
+    QCOMPARE(darkSeen, light);
+    form->Unload();
+    testsupport::settle();
 }
 
 QTEST_MAIN(TestAllWindows)

@@ -8,8 +8,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyleOptionTitleBar>
 
 using namespace forms;
 using testsupport::choose;
@@ -34,6 +36,11 @@ private slots:
     void aboutWindowIsTopLevelAndClosesItself();
     void closingMainWindowKeepsTopLevelWindows();
     void exitEndsEverythingAtOnce();
+    void toggleMarksShowOnlyWhenChecked();
+    void childFramesKeepTheirBorder_data();
+    void childFramesKeepTheirBorder();
+    void childIconsAsDesigned_data();
+    void childIconsAsDesigned();
 
 private:
     std::unique_ptr<MainWindow> main;
@@ -283,6 +290,145 @@ void TestMainWindow::exitEndsEverythingAtOnce()
         for (Timer *timer : window->timers())
             QVERIFY(!timer->isRunning());
     }
+}
+
+void TestMainWindow::toggleMarksShowOnlyWhenChecked()
+{
+    // The Psychophysics menu as the student sees it, with the calculator's
+    // row: nothing beside the caption before it is chosen, a mark while its
+    // window is open, and nothing again once it is closed.
+    MenuItem *item = main->menuItem("mnuLinInterpItem");
+    QMenu *menu = main->menuItem("mnuPsychophysicsItem")->menu();
+    const auto row = [&] {
+        menu->popup(main->mapToGlobal(QPoint(10, 10)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            return QImage();
+        const QImage seen = menu->grab(menu->actionGeometry(item)).toImage();
+        menu->hide();
+        return seen;
+    };
+    const QImage never = row();
+    QVERIFY(!never.isNull());
+    choose(*main, "mnuLinInterpItem");
+    const QImage checked = row();
+    choose(*main, "mnuLinInterpItem");
+    testsupport::settle();
+    QVERIFY(!item->Checked());
+    QVERIFY(checked != never);
+    QCOMPARE(row(), never);
+}
+
+void TestMainWindow::childFramesKeepTheirBorder_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sizable");
+    QTest::newRow("colour mixer, fixed") << "mnuColorMixerItem"
+                                         << "frmColorMixer" << false;
+    QTest::newRow("calculator, fixed") << "mnuLinInterpItem"
+                                       << "frmLinInterp" << false;
+    QTest::newRow("signal detection, fixed") << "mnuSTDBasicItem"
+                                             << "frmSTDBasic" << false;
+    QTest::newRow("basics of light, sizable") << "mnuLightItem"
+                                              << "frmBasicLight" << true;
+}
+
+void TestMainWindow::childFramesKeepTheirBorder()
+{
+    // The frame's corner dragged with the mouse, and its title bar double
+    // clicked (which maximises a window that may be maximised).
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(bool, sizable);
+    choose(*main, item);
+    Form *form = main->form(window);
+    QMdiSubWindow *frame = form->subWindow();
+    const QSize inside = form->size();
+    const QSize outside = frame->size();
+    const QPoint corner(frame->width() - 2, frame->height() - 2);
+    const auto mouse = [frame](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), frame->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(frame, &event);
+    };
+    mouse(QEvent::MouseMove, corner, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        mouse(QEvent::MouseMove, corner + QPoint(15 * step, 10 * step), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
+    testsupport::settle();
+    if (sizable) {
+        QCOMPARE(frame->size(), outside + QSize(60, 40));
+        return;
+    }
+    QCOMPARE(frame->size(), outside);
+    QCOMPARE(form->size(), inside);
+    QCOMPARE(form->pos(), QPoint(frame->contentsMargins().left(), frame->contentsMargins().top()));
+
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    const QPoint title =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame).center();
+    QTest::mouseDClick(frame, Qt::LeftButton, {}, title);
+    testsupport::settle();
+    QVERIFY(!frame->isMaximized());
+    QCOMPARE(frame->size(), outside);
+    // Its menu, as it opens, offers neither.
+    frame->showSystemMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(frame->systemMenu()));
+    for (QAction *action : frame->systemMenu()->actions()) {
+        const QString text = action->text().remove(QLatin1Char('&'));
+        if (text == QLatin1String("Size") || text == QLatin1String("Maximize"))
+            QVERIFY2(!action->isEnabled() || !action->isVisible(), qPrintable(text));
+    }
+    frame->systemMenu()->hide();
+}
+
+void TestMainWindow::childIconsAsDesigned_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("calculator: none") << "mnuLinInterpItem"
+                                      << "frmLinInterp" << false;
+    QTest::newRow("signal detection: none") << "mnuSTDBasicItem"
+                                            << "frmSTDBasic" << false;
+    QTest::newRow("psychophysical laws: none") << "mnuPsychLawsItem"
+                                               << "frmPsychLaws" << false;
+    QTest::newRow("basics of light: none") << "mnuLightItem"
+                                           << "frmBasicLight" << false;
+    QTest::newRow("Landolt C: none") << "mnuLandoldCitem"
+                                     << "frmLandC" << false;
+    QTest::newRow("colour mixer: the program's") << "mnuColorMixerItem"
+                                                 << "frmColorMixer" << true;
+}
+
+void TestMainWindow::childIconsAsDesigned()
+{
+    // Where a title bar shows its icon, the pixels differ from the bar's
+    // own colour beside them on the same row (the bar's shading runs from
+    // top to bottom).
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    QFETCH(bool, icon);
+    choose(*main, item);
+    QMdiSubWindow *frame = main->form(window)->subWindow();
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = frame->windowState();
+    option.rect.setHeight(frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    const QRect place = frame->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarSysMenu, frame);
+    QVERIFY(!place.isEmpty());
+    const QImage bar = frame->grab(QRect(0, 0, frame->width(), place.bottom() + 1)).toImage();
+    const qreal dpr = bar.devicePixelRatio();
+    int differing = 0;
+    for (int y = place.top() + 2; y < place.bottom() - 1; ++y) {
+        const QRgb plain = bar.pixel(int((place.right() + 3) * dpr), int(y * dpr));
+        for (int x = place.left() + 2; x < place.right() - 1; ++x)
+            differing += bar.pixel(int(x * dpr), int(y * dpr)) != plain;
+    }
+    QCOMPARE(differing > 0, icon);
+    main->form(window)->Unload();
 }
 
 QTEST_MAIN(TestMainWindow)
