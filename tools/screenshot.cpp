@@ -1,7 +1,7 @@
 // Renders a window of the program to a PNG without a display, for the
 // README's pictures and for looking at a window while building it:
 //
-//   screenshot OUT.png [--menu ITEM]... [--set WINDOW/CONTROL.Property=VALUE]...
+//   screenshot [--check] OUT.png [--menu ITEM]... [--set WINDOW/CONTROL.Property=VALUE]...
 //              [--tick WINDOW/TIMER[=N]]... [--click WINDOW/BUTTON]... [--wait MS]
 //              [--grab WINDOW] [--open-object WINDOW/CONTROL [--grab-object]]
 //
@@ -9,12 +9,16 @@
 // --grab names the window to picture (default: the main window, with its
 // child windows inside). --open-object activates the object in an OLE
 // container as a double click does; --grab-object then pictures the
-// object's own window.
+// object's own window, and --tick also finds the timers of that window.
+// Random values are the same on every run, so a picture can be made again
+// and compared: with --check, OUT.png is not written but compared with the
+// picture made (exit status 1 if they differ).
 
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/menuitem.h"
 #include "forms/olecontainer.h"
+#include "forms/random.h"
 #include "forms/timer.h"
 #include "shell/mainwindow.h"
 
@@ -49,7 +53,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivara"));
+    // The same picture on every run: no random draw from the clock, and a
+    // text caret that does not blink.
+    forms::Random::repeatable(1);
+    QApplication::setCursorFlashTime(0);
     QStringList args = QApplication::arguments().mid(1);
+    const bool check = !args.isEmpty() && args.first() == QLatin1String("--check");
+    if (check)
+        args.removeFirst();
     if (args.isEmpty())
         return fail(QStringLiteral("usage: screenshot OUT.png [--menu ITEM]... [--set W/C.P=V]... "
                                    "[--tick W/T[=N]]... [--click W/B]... [--wait MS] [--grab WINDOW] "
@@ -87,6 +98,10 @@ int main(int argc, char *argv[])
                 return fail(QStringLiteral("no window ") + windowName);
             if (option == QLatin1String("--tick")) {
                 auto *timer = window->findChild<forms::Timer *>(controlName);
+                for (const forms::OleContainer *ole : window->findChildren<forms::OleContainer *>()) {
+                    if (!timer && ole->objectWindow())
+                        timer = ole->objectWindow()->findChild<forms::Timer *>(controlName);
+                }
                 if (!timer)
                     return fail(QStringLiteral("no timer ") + path);
                 const int count = argument.isEmpty() ? 1 : argument.toInt();
@@ -127,7 +142,30 @@ int main(int argc, char *argv[])
         }
     }
     settle(100);
-    if (!target->grab().save(out))
+    const QImage picture = target->grab().toImage();
+    if (check) {
+        const QImage committed(out);
+        if (committed.isNull())
+            return fail(QStringLiteral("cannot read ") + out);
+        const QImage a = committed.convertToFormat(QImage::Format_RGB32);
+        const QImage b = picture.convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size()) {
+            QTextStream(stderr) << out << ": the window now measures " << b.width() << " x " << b.height()
+                                << ", the picture " << a.width() << " x " << a.height() << '\n';
+            return 1;
+        }
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
+        }
+        if (differing > 0) {
+            QTextStream(stderr) << out << ": " << differing << " pixels differ from what the program draws now\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (!picture.save(out))
         return fail(QStringLiteral("cannot write ") + out);
     return 0;
 }

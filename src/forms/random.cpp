@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <random>
 
 namespace forms {
@@ -14,6 +15,7 @@ struct Source
     // A fixed start, so a run that never calls Randomize repeats itself.
     std::mt19937 engine{5489u};
     std::deque<float> scripted;
+    std::optional<quint32> repeatable;
 };
 
 Source &source()
@@ -39,6 +41,10 @@ float Rnd()
 
 void Randomize()
 {
+    if (const auto fixed = source().repeatable) {
+        source().engine.seed(*fixed);
+        return;
+    }
     const auto wall = static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count());
     const auto mono = static_cast<quint64>(std::chrono::steady_clock::now().time_since_epoch().count());
     // seed_seq spreads the few changing clock bits over the whole state, so
@@ -53,6 +59,11 @@ namespace Random {
 void seed(quint32 value)
 {
     source().engine.seed(value);
+}
+
+void repeatable(quint32 value)
+{
+    source().repeatable = value;
 }
 
 void script(const QList<float> &values)

@@ -14,6 +14,9 @@ void Randomize();
 
 namespace Random {
 void seed(quint32 value);
+// From now on Randomize seeds with this value instead of the clock: every
+// run draws the same numbers (for pictures made again and compared).
+void repeatable(quint32 value);
 // The next Rnd() calls return these values in order, then the generator
 // takes over again.
 void script(const QList<float> &values);
