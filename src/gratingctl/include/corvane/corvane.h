@@ -48,7 +48,9 @@
  * DllUnregisterServer before unloading, so that nobody creates the class by
  * name from a library that is gone. A control deleted with `deleteLater()`
  * counts as alive until the event loop has deleted it. A host that linked
- * the library never unloads it.
+ * the library never unloads it, and once the toolkit has loaded it
+ * (forms::RegisterComponentLibrary, forms::CreateObject) it stays loaded for
+ * the rest of the run whatever the host does.
  *
  * @par Threads
  * Controls are widgets: create and use them, and call the entry points, on

@@ -38,20 +38,23 @@ class CorvaneGrating : public QWidget
     Q_OBJECT
 
 public:
-    /** Makes the control in a new widget; see the class description. */
+    /** Makes the control in a new widget; see the class description.
+     *  @param parent the widget's parent, as for any QWidget. */
     explicit CorvaneGrating(QWidget *parent = nullptr);
     ~CorvaneGrating() override;
 
-    /** The control, or nullptr when it could not be made. Owned by this widget. */
+    /** @return the control, or nullptr when it could not be made; owned by
+     *  this widget. */
     forms::Control *control() const;
-    /** Why there is no control; empty when there is one. */
+    /** @return why there is no control; empty when there is one. */
     QString errorString() const;
 
-    /** The control's design size: 684 x 385 logical pixels. */
+    /** @return the control's design size, 684 x 385 logical pixels. */
     QSize sizeHint() const override;
 
 protected:
-    /** Keeps the control filling the widget. */
+    /** Keeps the control filling the widget.
+     *  @param event the new size. */
     void resizeEvent(QResizeEvent *event) override;
 
 private:
