@@ -9,6 +9,7 @@
 #include "gratingctl/gratingpixels.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,7 @@ private slots:
     void initTestCase();
 
     void installHoldsPublicHeadersAndVersionedLibraries();
+    void installedProgramUsesItsOwnLibraries();
     void exampleUsesThePackageInThePrefix();
     void exampleShowsBothGratings();
     void exampleExplainsAMissingLibrary();
@@ -39,6 +41,9 @@ private:
     // a new control shows), top to bottom, with the contrast each shows.
     static QList<QPair<int, int>> gratingsIn(const QImage &image);
     QImage grabExample(const QStringList &arguments, QByteArray *errors);
+    // The file the loader takes library soname from for program, as ldd
+    // tells it, with its links resolved.
+    QString loadedFrom(const QString &program, const QString &soname);
 
     QTemporaryDir scratch;
     QString prefix;
@@ -65,6 +70,15 @@ QByteArray TestGratingHost::run(const QString &program, const QStringList &argum
         QTest::qFail("a command failed", __FILE__, __LINE__);
     }
     return process.readAllStandardOutput();
+}
+
+QString TestGratingHost::loadedFrom(const QString &program, const QString &soname)
+{
+    const QString libraries = QString::fromLocal8Bit(run(QStringLiteral("ldd"), {program}));
+    const QRegularExpression line(QStringLiteral("^\\s*%1 => (\\S+) ").arg(QRegularExpression::escape(soname)),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(libraries);
+    return match.hasMatch() ? QFileInfo(match.captured(1)).canonicalFilePath() : libraries;
 }
 
 void TestGratingHost::initTestCase()
@@ -120,6 +134,28 @@ void TestGratingHost::installHoldsPublicHeadersAndVersionedLibraries()
     QVERIFY(QFileInfo::exists(lib + QStringLiteral("pkgconfig/corvane.pc")));
 }
 
+// The program keeps to its own copies of the two libraries, also with the
+// copies for other programs installed beside them.
+void TestGratingHost::installedProgramUsesItsOwnLibraries()
+{
+    const QString program = prefix + QStringLiteral("/bin/lumivara");
+    const QString own = prefix + QStringLiteral("/" LIBDIR "/lumivara/");
+    QCOMPARE(loadedFrom(program, QStringLiteral("liblumivara-forms.so.0")),
+             QFileInfo(own + QStringLiteral("liblumivara-forms.so.0")).canonicalFilePath());
+    // Started from elsewhere, it opens the contrast-sensitivity window with
+    // the grating control loaded from there.
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch.path());
+    process.start(
+        program,
+        {QStringLiteral("--quit-when-shown"), QStringLiteral("--choose"), QStringLiteral("mnuMeasureConItem")});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray output = process.readAllStandardOutput();
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(output.contains("frmContrast") && output.contains("with controls uctCorvane1"), output.constData());
+}
+
 void TestGratingHost::exampleUsesThePackageInThePrefix()
 {
     QFile cache(exampleBuild + QStringLiteral("/CMakeCache.txt"));
@@ -128,11 +164,9 @@ void TestGratingHost::exampleUsesThePackageInThePrefix()
     QVERIFY2(entries.contains("Corvane_DIR:PATH=" + prefix.toUtf8() + "/" LIBDIR "/cmake/Corvane\n"),
              "the example found Corvane elsewhere");
     // It runs on the prefix's libraries, not the build tree's.
-    const QByteArray libraries = run(QStringLiteral("ldd"), {exampleBuild + QStringLiteral("/gratinghost")});
-    for (const char *file : {"libcorvane.so.1", "liblumivara-forms.so.0"}) {
-        const QByteArray expected = QByteArray(file) + " => " + prefix.toUtf8() + "/" LIBDIR "/" + file;
-        QVERIFY2(libraries.contains(expected), libraries.constData());
-    }
+    for (const QString &file : {QStringLiteral("libcorvane.so.1"), QStringLiteral("liblumivara-forms.so.0")})
+        QCOMPARE(loadedFrom(exampleBuild + QStringLiteral("/gratinghost"), file),
+                 QFileInfo(prefix + QStringLiteral("/" LIBDIR "/") + file).canonicalFilePath());
 }
 
 QList<QPair<int, int>> TestGratingHost::gratingsIn(const QImage &image)
