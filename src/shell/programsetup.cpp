@@ -26,8 +26,8 @@ void introduceProgram()
     // Component libraries (the grating control): beside the program, which
     // is where the build tree puts them; for the tests and tools that run
     // from elsewhere in the build tree, where the build put them; then the
-    // program's own library folder (lib/lumivara) beside its bin, and the
-    // one it was built for.
+    // program's own library folder (lib/<triplet>/lumivara) beside its bin,
+    // and the one it was built for.
     QStringList libraries;
     if (QCoreApplication::instance()) {
         const QString programDir = QCoreApplication::applicationDirPath();
