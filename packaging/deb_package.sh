@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks it as someone who
 # installs it would get it:
-#   deb_package.sh BUILD_DIR APPLICATION_ID VERSION
-# - the package holds the program, its libraries, its data files, the
-#   desktop entry, the AppStream metadata and the icons, and depends on the
-#   Qt libraries (found by dpkg-shlibdeps) and on what the program needs
-#   without linking it;
+#   deb_package.sh BUILD_DIR APPLICATION_ID VERSION LIBDIR
+# - the package holds the program, its own copies of its libraries (in
+#   LIBDIR/lumivara), its data files, the desktop entry, the AppStream
+#   metadata, the icons, the manual page, the copyright file and the
+#   changelog, and depends on the Qt libraries (found by dpkg-shlibdeps) and
+#   on what the program needs without linking it, on none of the library or
+#   development packages built beside it, and on nothing a developer needs;
+# - lintian finds no error or warning in it;
 # - unpacked into a scratch root, its desktop entry and metadata pass the
 #   validators, and the program started as the desktop entry starts it, from
 #   any working folder, shows its main window and opens windows that read
@@ -17,15 +20,15 @@
 # The package is unpacked with dpkg-deb -x rather than installed with
 # dpkg --root: unpacking puts every file where installing would, and needs
 # neither root nor a dpkg database (nor the dependencies installed in it).
-# All that installing adds is the maintainer scripts, and they only run
-# ldconfig, which the program does not need: it finds its libraries by its
-# run path (checked below). The scratch root lies outside the build tree on
+# Installing would add nothing: the package has no maintainer scripts (its
+# libraries are private, found by the program's run path, checked below). The scratch root lies outside the build tree on
 # purpose: a program inside the build tree also looks there for component
 # libraries.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=$2
 version=$3
+libdir=$4
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumivara-deb.XXXXXX")
@@ -40,7 +43,7 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpac
   echo "FAIL: cpack could not build the package" >&2
   exit 1
 fi
-debs=("$scratch"/pkg/lumivara_*.deb)
+debs=("$scratch"/pkg/lumivara_"$version"_*.deb)
 [ -f "${debs[0]}" ] || { echo "FAIL: cpack wrote no lumivara_*.deb" >&2; exit 1; }
 deb=${debs[0]}
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
@@ -51,8 +54,11 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s/ -> .*$//' >"$scratch/contents"
 expected=(
   ./usr/bin/lumivara
-  ./usr/lib/libcorvane.so
-  ./usr/lib/liblumivara-forms.so.0
+  "./usr/$libdir/lumivara/libcorvane.so"
+  "./usr/$libdir/lumivara/liblumivara-forms.so.0"
+  ./usr/share/man/man1/lumivara.1.gz
+  ./usr/share/doc/lumivara/copyright
+  ./usr/share/doc/lumivara/changelog.gz
   ./usr/share/lumivara/landoltc.html
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
@@ -76,18 +82,27 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6webenginewidgets
          libqt6webenginecore6-bin fonts-liberation fonts-dejavu-core libc6; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
+# The libraries are the program's own: it depends on no package of them,
+# nor on anything only a developer needs.
+for p in liblumivara-forms0 libcorvane1 libcorvane-dev libqt6designer6 libqt6uitools6 qt6-base-dev; do
+  if grep -qE "(^|, )$p( |,|$)" <<<"$depends"; then fail "Depends names $p"; fi
+done
 for field in Maintainer Section Homepage Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no extended description"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
 
-# Installing would run only ldconfig besides unpacking.
 dpkg-deb -e "$deb" "$scratch/control"
-for script in "$scratch"/control/{preinst,postinst,prerm,postrm}; do
-  [ -e "$script" ] || continue
-  other=$(grep -vE '^(#!/bin/sh|set -e|if \[ "\$1" = "[a-z]+" \]; then|[[:space:]]*ldconfig|fi|[[:space:]]*)$' "$script" || true)
-  [ -z "$other" ] || fail "$(basename "$script") does more than run ldconfig: $other"
+for script in preinst postinst prerm postrm triggers shlibs; do
+  if [ -e "$scratch/control/$script" ]; then fail "the package has a $script: its libraries are private"; fi
 done
+if lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1; then
+  pass "lintian: no error or warning"
+else
+  cat "$scratch/lintian"
+  fail "lintian reports errors or warnings"
+fi
 
 # --- unpacked: the files a desktop reads ------------------------------------
 root=$scratch/root
@@ -108,8 +123,10 @@ exec_path=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$exec_path" = /usr/bin/lumivara ] || fail "the desktop entry starts $exec_path, not /usr/bin/lumivara"
 program=$root$exec_path
 forms_lib=$(ldd "$program" | sed -n 's/^\s*liblumivara-forms\.so\.0 => \(.*\) (0x.*$/\1/p')
-[ -n "$forms_lib" ] && [ "$(realpath "$forms_lib")" = "$(realpath "$root/usr/lib/liblumivara-forms.so.0")" ] \
-  || fail "the program does not take its toolkit library from the lib beside its bin: ${forms_lib:-not found}"
+[ -n "$forms_lib" ] && [ "$(realpath "$forms_lib")" = "$(realpath "$root/usr/$libdir/lumivara/liblumivara-forms.so.0")" ] \
+  || fail "the program does not take its toolkit library from its own folder: ${forms_lib:-not found}"
+zgrep -q 'quit\\-when\\-shown' "$root/usr/share/man/man1/lumivara.1.gz" \
+  || fail "the manual page does not list the program's options"
 
 # --- unpacked: the program ----------------------------------------------------
 # Started as the desktop entry starts it; it chooses the spiral aftereffect
@@ -139,7 +156,7 @@ done
 # are the files the program read.
 frame="$root/usr/share/lumivara/images/spiral 00.bmp"
 head -c 100 "$frame" >"$scratch/spoilt.bmp" && mv "$scratch/spoilt.bmp" "$frame"
-echo "not a library" >"$root/usr/lib/libcorvane.so"
+echo "not a library" >"$root/usr/$libdir/lumivara/libcorvane.so"
 if run "$scratch/empty" "$scratch/out"; then status=0; else status=$?; fi
 cat "$scratch/out"
 if [ $status -eq 1 ] && grep -q 'message box .*spiral 00.bmp' "$scratch/out" \

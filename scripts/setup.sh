@@ -6,12 +6,16 @@ cd "$(dirname "$0")/.."
 
 # qt6-webengine-dev and its helper process show the Landolt C page;
 # qt6-svg-dev draws the program's icon. dpkg-dev (dpkg-shlibdeps) builds the
-# Debian package; desktop-file-utils, appstream and file check it. Xvfb,
-# openbox, wmctrl and xdotool let the tests see the windows under a real X
-# server and window manager.
+# Debian package; desktop-file-utils, appstream and file check it.
+# qt6-tools-dev builds the Qt Designer plugin (and QUiLoader for its test);
+# help2man writes the manual page; doxygen the API reference; lintian
+# checks the packages; pkgconf reads the pkg-config file. Xvfb, openbox,
+# wmctrl and xdotool let the tests see the windows under a real X server
+# and window manager.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
           qt6-webengine-dev libqt6webenginecore6-bin qt6-svg-dev
           dpkg-dev desktop-file-utils appstream file
+          qt6-tools-dev help2man doxygen lintian pkgconf
           xvfb openbox wmctrl xdotool)
 missing=()
 for p in "${packages[@]}"; do

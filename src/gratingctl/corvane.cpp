@@ -8,6 +8,16 @@
 
 #include "forms/component.h"
 
+#include <string_view>
+
+// The public header spells the results and the factory's interface for
+// hosts that include no toolkit header; they must be the toolkit's.
+static_assert(CORVANE_S_OK == forms::ComponentResult::Ok && CORVANE_S_FALSE == forms::ComponentResult::False
+              && CORVANE_E_NOINTERFACE == forms::ComponentResult::NoInterface
+              && CORVANE_E_POINTER == forms::ComponentResult::Pointer && CORVANE_E_FAIL == forms::ComponentResult::Fail
+              && CORVANE_E_CLASSNOTAVAILABLE == forms::ComponentResult::ClassNotAvailable);
+static_assert(std::string_view(CORVANE_IID_CLASSFACTORY) == std::string_view(forms::ClassFactoryInterface));
+
 namespace {
 forms::ComponentLibrary &corvane()
 {

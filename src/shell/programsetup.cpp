@@ -26,7 +26,8 @@ void introduceProgram()
     // Component libraries (the grating control): beside the program, which
     // is where the build tree puts them; for the tests and tools that run
     // from elsewhere in the build tree, where the build put them; then the
-    // lib folder beside the program's bin, and the one it was built for.
+    // program's own library folder (lib/<triplet>/lumivara) beside its bin,
+    // and the one it was built for.
     QStringList libraries;
     if (QCoreApplication::instance()) {
         const QString programDir = QCoreApplication::applicationDirPath();
@@ -34,9 +35,9 @@ void introduceProgram()
         const QString buildDir = QDir(QStringLiteral(LUMIVARA_BUILD_DIR)).canonicalPath();
         if (!buildDir.isEmpty() && QDir(programDir).canonicalPath().startsWith(buildDir + QLatin1Char('/')))
             libraries << QStringLiteral(LUMIVARA_BUILD_LIBRARYDIR);
-        libraries << QDir::cleanPath(programDir + QStringLiteral("/../") + QStringLiteral(LUMIVARA_INSTALL_LIBDIR));
+        libraries << QDir::cleanPath(programDir + QStringLiteral("/../") + QStringLiteral(LUMIVARA_PRIVATE_LIBDIR));
     }
-    libraries << QStringLiteral(LUMIVARA_INSTALLED_LIBDIR);
+    libraries << QStringLiteral(LUMIVARA_INSTALLED_PRIVATE_LIBDIR);
     forms::setComponentFolders(libraries);
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 
 namespace gratingpixels {
@@ -57,6 +58,25 @@ inline int firstWrongColumn(const QList<int> &greys, double cycles, double contr
     for (int p = 0; p < greys.size(); ++p) {
         if (!plausibleGrey(greys[p], p, cycles, contrast))
             return p;
+    }
+    return -1;
+}
+
+// The contrast, in thousandths (0 to 1000), at which every column of the
+// row shows a plausible grey for `cycles` cycles; -1 if there is none. For
+// a host that cannot tell which random contrast the control chose: the
+// lightest or darkest grey shown bounds it within a few thousandths.
+inline int fitContrast(const QList<int> &greys, double cycles)
+{
+    if (greys.isEmpty())
+        return -1;
+    int extreme = 0;
+    for (int g : greys)
+        extreme = std::max(extreme, int(std::abs(g - 162.5) + 0.5));
+    const int guess = int(extreme / 62.5 * 1000);
+    for (int c = std::max(0, guess - 20); c <= std::min(1000, guess + 20); ++c) {
+        if (firstWrongColumn(greys, cycles, c / 1000.0) < 0)
+            return c;
     }
     return -1;
 }
