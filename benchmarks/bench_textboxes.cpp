@@ -10,7 +10,6 @@
 
 #include "forms/forms.h"
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,10 +82,8 @@ void pasteInto(benchmark::State &state, QString item, QString window, QString bo
 void registerAll()
 {
     static const char *const kinds[] = {"50k digits", "100k digits", "1M digits", "100k words"};
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        const shell::WindowEntry *window = entry.window.isEmpty() ? nullptr : shell::findWindow(entry.window);
-        if (!window || !window->create)
-            continue;
+    for (const shell::MenuEntry *command : shell::windowCommands()) {
+        const shell::MenuEntry &entry = *command;
         forms::Form *form = bench::openByMenu(entry.name, entry.window);
         QStringList boxes;
         for (const forms::TextBox *box : form->findChildren<forms::TextBox *>()) {

@@ -22,7 +22,6 @@
 #include "forms/forms.h"
 #include "plotting/modcorvane.h"
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -102,10 +101,8 @@ void moveBar(benchmark::State &state, QString item, QString window, QString barN
 // Every visible, enabled scroll bar of every window with a menu command.
 void registerWindows()
 {
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        const shell::WindowEntry *window = entry.window.isEmpty() ? nullptr : shell::findWindow(entry.window);
-        if (!window || !window->create)
-            continue;
+    for (const shell::MenuEntry *command : shell::windowCommands()) {
+        const shell::MenuEntry &entry = *command;
         forms::Form *form = bench::openByMenu(entry.name, entry.window);
         tickEveryBox(form);
         QStringList bars;

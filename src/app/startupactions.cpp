@@ -30,9 +30,10 @@ QTextStream &out()
 
 QString windowOf(const QString &item)
 {
-    for (const shell::MenuEntry &entry : shell::menuTable())
-        if (entry.name == item)
-            return entry.window;
+    for (const shell::MenuEntry *entry : shell::windowCommands()) {
+        if (entry->name == item)
+            return entry->window;
+    }
     return {};
 }
 

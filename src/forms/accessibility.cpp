@@ -158,7 +158,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::number(m_bar->Value());
+            return m_bar->valueText();
         return QAccessibleWidget::text(t);
     }
 

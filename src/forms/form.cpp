@@ -131,8 +131,8 @@ void endIfLastWindowGone()
         const QWidgetList windows = QApplication::topLevelWidgets();
         const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
             const Qt::WindowType type = w->windowType();
-            return w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && !w->parentWidget()
-                && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+            return w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && !w->parentWidget() && type != Qt::Popup
+                && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
         });
         // Outside the event loop (a test driving windows) this does nothing.
         if (!anyLeft)
@@ -731,11 +731,31 @@ void Form::setSpokenNames(std::initializer_list<std::pair<const char *, const ch
     }
 }
 
-LineControl *Form::addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2)
+void Form::describeBars(std::initializer_list<std::pair<const char *, ScrollBar::ValueText>> bars)
+{
+    for (const auto &[name, text] : bars) {
+        QString pattern = QString::fromUtf8(name);
+        const bool wholeArray = pattern.endsWith(QLatin1String("(*)"));
+        if (wholeArray)
+            pattern.chop(2); // "vscHarmonic(" starts every member's name
+        [[maybe_unused]] int described = 0;
+        for (ScrollBar *bar : findChildren<ScrollBar *>()) {
+            if (wholeArray ? bar->objectName().startsWith(pattern) : bar->objectName() == pattern) {
+                bar->setValueText(text);
+                ++described;
+            }
+        }
+        Q_ASSERT_X(described > 0, "describeBars", name);
+    }
+}
+
+LineControl *Form::addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2,
+                           const LineControl::Design &design)
 {
     auto *line = new LineControl(container);
     line->setObjectName(name);
     line->setPoints(x1, y1, x2, y2);
+    line->apply(design);
     return line;
 }
 

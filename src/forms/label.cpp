@@ -104,6 +104,25 @@ QChar accessKeyOf(const QString &caption)
     return {};
 }
 
+void Label::apply(const Design &design)
+{
+    if (design.caption)
+        setCaption(*design.caption);
+    if (design.alignment)
+        setAlignment(*design.alignment);
+    if (design.backStyle)
+        setBackStyle(*design.backStyle);
+    if (design.borderStyle)
+        setBorderStyle(*design.borderStyle);
+    if (design.appearance)
+        setAppearance(*design.appearance);
+    if (design.backColor)
+        setBackColor(*design.backColor);
+    if (design.foreColor)
+        setForeColor(*design.foreColor);
+    applyCommon(design);
+}
+
 bool Label::isClickable() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));

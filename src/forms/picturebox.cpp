@@ -23,6 +23,25 @@ int PictureBox::borderPixels() const
     return m_appearance == 1 ? 2 : 1;
 }
 
+void PictureBox::apply(const Design &design)
+{
+    if (design.borderStyle)
+        setBorderStyle(*design.borderStyle);
+    if (design.appearance)
+        setAppearance(*design.appearance);
+    if (design.backColor)
+        setBackColor(*design.backColor);
+    if (design.foreColor)
+        setForeColor(*design.foreColor);
+    if (design.autoRedraw)
+        setAutoRedraw(*design.autoRedraw);
+    if (design.drawWidth)
+        setDrawWidth(*design.drawWidth);
+    if (design.align)
+        setAlign(*design.align);
+    applyCommon(design);
+}
+
 QPoint PictureBox::clientOrigin() const
 {
     return {borderPixels(), borderPixels()};

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
@@ -63,9 +64,33 @@ int clamp16(int v)
 class KeyboardScrollBar : public QScrollBar
 {
 public:
-    using QScrollBar::QScrollBar;
+    KeyboardScrollBar(Qt::Orientation orientation, ScrollBar *owner)
+        : QScrollBar(orientation, owner)
+        , m_owner(owner)
+    {
+    }
+
+    QRect thumb() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // Hovered, the bar says what its value means.
+        if (event->type() == QEvent::ToolTip && m_owner->hasValueText()) {
+            QString tip = m_owner->valueText();
+            if (!m_owner->ToolTipText().isEmpty())
+                tip += QLatin1Char('\n') + m_owner->ToolTipText();
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+            return true;
+        }
+        return QScrollBar::event(event);
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->modifiers() & ~Qt::KeypadModifier) {
@@ -115,16 +140,17 @@ protected:
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-        if (thumb.width() < 4 || thumb.height() < 4)
+        const QRect ring = thumb();
+        if (ring.width() < 4 || ring.height() < 4)
             return;
         QPainter p(this);
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(thumb).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(ring).adjusted(1, 1, -1, -1));
     }
+
+private:
+    ScrollBar *m_owner;
 };
 } // namespace
 
@@ -143,6 +169,18 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     syncBar();
     connect(m_bar, &QScrollBar::valueChanged, this, &ScrollBar::barValueChanged);
     connect(m_bar, &QScrollBar::sliderReleased, this, &ScrollBar::barReleased);
+}
+
+void ScrollBar::apply(const Design &design)
+{
+    setRange(design.min.value_or(m_min), design.max.value_or(m_max));
+    if (design.smallChange)
+        setSmallChange(*design.smallChange);
+    if (design.largeChange)
+        setLargeChange(*design.largeChange);
+    if (design.value)
+        setValue(*design.value);
+    applyCommon(design);
 }
 
 void ScrollBar::setMin(int min)
@@ -214,6 +252,25 @@ void ScrollBar::barValueChanged(int barValue)
     } else {
         emit Change();
     }
+    // Moved by the user (a drag, a key, an arrow or trough click): the
+    // tooltip follows the value.
+    showValueTip();
+}
+
+QString ScrollBar::valueText() const
+{
+    return m_valueText ? m_valueText(*this) : QString::number(m_value);
+}
+
+void ScrollBar::showValueTip()
+{
+    if (!m_valueText || !m_bar->isVisible())
+        return;
+    const QRect thumb = static_cast<KeyboardScrollBar *>(m_bar)->thumb();
+    // Beside the thumb, off the bar, so that the tip never covers it.
+    const QPoint beside = m_bar->orientation() == Qt::Horizontal ? QPoint(thumb.center().x(), m_bar->height() + 4)
+                                                                 : QPoint(m_bar->width() + 4, thumb.center().y());
+    QToolTip::showText(m_bar->mapToGlobal(beside), valueText(), m_bar, m_bar->rect());
 }
 
 void ScrollBar::barReleased()

@@ -183,6 +183,26 @@ void TextBox::setText(const QString &text)
     }
 }
 
+void TextBox::apply(const Design &design)
+{
+    if (design.alignment)
+        setAlignment(*design.alignment);
+    if (design.maxLength)
+        setMaxLength(*design.maxLength);
+    if (design.borderStyle)
+        setBorderStyle(*design.borderStyle);
+    if (design.backColor)
+        setBackColor(*design.backColor);
+    if (design.foreColor)
+        setForeColor(*design.foreColor);
+    if (design.locked)
+        setLocked(*design.locked);
+    applyCommon(design);
+    // The text last: it is shown in the font and alignment designed.
+    if (design.text)
+        setText(*design.text);
+}
+
 void TextBox::setAlignment(int alignment)
 {
     m_alignment = alignment;
@@ -300,8 +320,8 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     // Alt and a letter is an access key (a label's, a menu's), never
     // typing; Alt with Ctrl is AltGr on some keyboards and types.
-    if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier)
-        && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+    if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()
+        && key->text().at(0).isPrint()) {
         key->ignore();
         return true;
     }

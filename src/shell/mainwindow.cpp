@@ -88,8 +88,6 @@ void MainWindow::buildMenus()
             menus[entry.level] = menu;
             continue;
         }
-        if (!entry.window.isEmpty() && !m_registry->isAvailable(entry.window))
-            item->setEnabled(false); // its window has not been built yet
         forms::on(item, &forms::MenuItem::Click, this, [this, &entry, item] { choose(entry, item); });
     }
 }

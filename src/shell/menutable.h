@@ -1,9 +1,16 @@
 #pragma once
-// The main window's menu tree, top to bottom, as one table: level, name,
-// caption, what choosing it does, and the window it opens.
+// The main window's menu tree, top to bottom, as one table: each row is a
+// menu item with its level, name and caption, what choosing it does, and
+// for a command that opens a window, the window's name, its kind and how
+// its one instance is made. From a menu caption to the code of its window
+// is one row: the factory names the window's class.
 
 #include <QString>
 #include <vector>
+
+namespace forms {
+class Form;
+}
 
 namespace shell {
 
@@ -15,6 +22,12 @@ enum class MenuAction {
     Nothing, // no sub-items and no handler
 };
 
+enum class WindowKind {
+    None,     // the item opens no window
+    Child,    // shown inside the main window
+    TopLevel, // a separate window with no owner
+};
+
 struct MenuEntry
 {
     int level;
@@ -22,8 +35,16 @@ struct MenuEntry
     QString caption;
     MenuAction action;
     QString window;
+    WindowKind kind = WindowKind::None;
+    // Makes the window's one instance; null for an item without a window.
+    forms::Form *(*create)() = nullptr;
 };
 
 const std::vector<MenuEntry> &menuTable();
+// The rows of the commands that open a window, in menu order.
+std::vector<const MenuEntry *> windowCommands();
+// The row of the command that opens the window, or nullptr for a name no
+// command opens.
+const MenuEntry *findWindow(const QString &window);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "windowregistry.h"
 
-#include "windowtable.h"
+#include "menutable.h"
 
 #include "forms/form.h"
 
@@ -17,18 +17,12 @@ WindowRegistry::~WindowRegistry()
     qDeleteAll(m_forms);
 }
 
-bool WindowRegistry::isAvailable(const QString &name) const
-{
-    const WindowEntry *entry = findWindow(name);
-    return entry && entry->create;
-}
-
 forms::Form *WindowRegistry::form(const QString &name)
 {
     if (forms::Form *existing = m_forms.value(name))
         return existing;
-    const WindowEntry *entry = findWindow(name);
-    if (!entry || !entry->create)
+    const MenuEntry *entry = findWindow(name);
+    if (!entry)
         return nullptr;
     forms::Form *created = entry->create();
     created->setMdiArea(m_mdiArea);

@@ -22,10 +22,9 @@ public:
     explicit WindowRegistry(QMdiArea *mdiArea, QObject *parent = nullptr);
     ~WindowRegistry() override;
 
-    // The window's instance, made now if need be; nullptr for a window
-    // that does not exist (yet).
+    // The window's instance, made now if need be; nullptr for a name that
+    // no menu command opens.
     forms::Form *form(const QString &name);
-    bool isAvailable(const QString &name) const;
     // The instances made so far.
     QList<forms::Form *> forms() const { return m_forms.values(); }
 

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QStyleOptionSlider>
+#include <QToolTip>
 
 using namespace forms;
 
@@ -27,6 +28,7 @@ private slots:
     void controlsNamedByTheirLabel();
     void ownNameAndCaptionlessButtons();
     void scrollBarTellsItsOwnValue();
+    void scrollBarSaysWhatItsValueMeans();
     void drawnControlsHaveRolesAndNames();
 };
 
@@ -55,7 +57,7 @@ ButtonControl *makeButton(const QString &kind, QWidget *parent)
 
 // A label of the naming tests: its caption, where it is (twips), and
 // whether it shows.
-struct Place
+struct LabelPlace
 {
     const char *caption;
     double left, top, width, height;
@@ -64,7 +66,7 @@ struct Place
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Place>)
+Q_DECLARE_METATYPE(QList<LabelPlace>)
 
 void TestKeysAndNames::buttonsPressedFromTheKeyboard_data()
 {
@@ -235,32 +237,32 @@ void TestKeysAndNames::focusedScrollBarRingsItsThumb()
 void TestKeysAndNames::controlsNamedByTheirLabel_data()
 {
     // The control sits at 1500, 1500, 1500 x 300 twips.
-    QTest::addColumn<QList<Place>>("labels");
+    QTest::addColumn<QList<LabelPlace>>("labels");
     QTest::addColumn<QString>("name");
-    const Place left{"Left", 0, 1500, 1200, 300};
-    const Place above{"Above", 1500, 1000, 1500, 300};
-    const Place right{"Right", 3300, 1500, 1200, 300};
-    const Place below{"Below", 1500, 2100, 1500, 300};
-    QTest::newRow("beside on the left first") << QList<Place>{right, below, above, left} << "Left";
-    QTest::newRow("then above") << QList<Place>{right, below, above} << "Above";
-    QTest::newRow("then on the right") << QList<Place>{below, right} << "Right";
-    QTest::newRow("then below") << QList<Place>{below} << "Below";
-    QTest::newRow("the nearer of two") << QList<Place>{{"Far", 0, 1500, 600, 300}, {"Near", 750, 1500, 600, 300}}
+    const LabelPlace left{"Left", 0, 1500, 1200, 300};
+    const LabelPlace above{"Above", 1500, 1000, 1500, 300};
+    const LabelPlace right{"Right", 3300, 1500, 1200, 300};
+    const LabelPlace below{"Below", 1500, 2100, 1500, 300};
+    QTest::newRow("beside on the left first") << QList<LabelPlace>{right, below, above, left} << "Left";
+    QTest::newRow("then above") << QList<LabelPlace>{right, below, above} << "Above";
+    QTest::newRow("then on the right") << QList<LabelPlace>{below, right} << "Right";
+    QTest::newRow("then below") << QList<LabelPlace>{below} << "Below";
+    QTest::newRow("the nearer of two") << QList<LabelPlace>{{"Far", 0, 1500, 600, 300}, {"Near", 750, 1500, 600, 300}}
                                        << "Near";
-    QTest::newRow("a number is a reading, not a name") << QList<Place>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
+    QTest::newRow("a number is a reading, not a name") << QList<LabelPlace>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
     QTest::newRow("a label that comes and goes")
-        << QList<Place>{{"Match", 0, 1500, 1200, 300, false}, above} << "Above";
+        << QList<LabelPlace>{{"Match", 0, 1500, 1200, 300, false}, above} << "Above";
     QTest::newRow("touching by a pixel is still above")
-        << QList<Place>{{"Speed", 1400, 1230, 600, 285}, {"Duration", 3200, 1230, 1000, 285}} << "Speed";
-    QTest::newRow("a corner's overlap is not a row") << QList<Place>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
+        << QList<LabelPlace>{{"Speed", 1400, 1230, 600, 285}, {"Duration", 3200, 1230, 1000, 285}} << "Speed";
+    QTest::newRow("a corner's overlap is not a row") << QList<LabelPlace>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
     QTest::newRow("access keys and the sign before a reading")
-        << QList<Place>{{"Contrast (% of &Max) =", 0, 1500, 1200, 300}} << "Contrast (% of Max)";
-    QTest::newRow("no label at all") << QList<Place>{} << "";
+        << QList<LabelPlace>{{"Contrast (% of &Max) =", 0, 1500, 1200, 300}} << "Contrast (% of Max)";
+    QTest::newRow("no label at all") << QList<LabelPlace>{} << "";
 }
 
 void TestKeysAndNames::controlsNamedByTheirLabel()
 {
-    QFETCH(QList<Place>, labels);
+    QFETCH(QList<LabelPlace>, labels);
     QFETCH(QString, name);
     // A scroll bar and a text box alike.
     for (bool bar : {true, false}) {
@@ -268,7 +270,7 @@ void TestKeysAndNames::controlsNamedByTheirLabel()
         Control *control =
             bar ? static_cast<Control *>(new HScrollBar(&parent)) : static_cast<Control *>(new TextBox(&parent));
         control->Move(1500, 1500, 1500, 300);
-        for (const Place &p : labels) {
+        for (const LabelPlace &p : labels) {
             auto *label = new Label(&parent);
             label->Move(p.left, p.top, p.width, p.height);
             label->setCaption(QString::fromLatin1(p.caption));
@@ -361,6 +363,68 @@ void TestKeysAndNames::scrollBarTellsItsOwnValue()
     value->setCurrentValue(10);
     QCOMPARE(bar.Value(), 255);
     QCOMPARE(changes.count(), 2);
+}
+
+void TestKeysAndNames::scrollBarSaysWhatItsValueMeans()
+{
+    // A bar whose window says what its value means shows that as a
+    // tooltip beside its thumb while it is dragged, stepped from the
+    // keyboard or hovered, and a screen reader hears the same text.
+    QWidget parent;
+    HScrollBar bar(&parent);
+    bar.Move(600, 600, 3000, 255);
+    bar.setRange(460, 750);
+    bar.setValue(555);
+    bar.setValueText([](const ScrollBar &b) { return QStringLiteral("Wavelength: %1 nm").arg(b.Value()); });
+    parent.resize(400, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(announced(bar.bar())->text(QAccessible::Value), QStringLiteral("Wavelength: 555 nm"));
+
+    // Dragged: the tip follows the thumb (a release ends it, as any tip).
+    QScrollBar *inner = bar.bar();
+    QStyleOptionSlider option;
+    option.initFrom(inner);
+    option.orientation = Qt::Horizontal;
+    option.minimum = inner->minimum();
+    option.maximum = inner->maximum();
+    option.sliderPosition = inner->sliderPosition();
+    const QPoint grab =
+        inner->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, inner).center();
+    const auto mouse = [inner](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), inner->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(inner, &event);
+    };
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    mouse(QEvent::MouseMove, grab + QPoint(20, 0), Qt::LeftButton);
+    QVERIFY(bar.Value() > 555);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Wavelength: %1 nm").arg(bar.Value()));
+    mouse(QEvent::MouseButtonRelease, grab + QPoint(20, 0), Qt::NoButton);
+    QToolTip::hideText();
+    bar.setValue(610);
+
+    bar.bar()->setFocus();
+    QTest::keyClick(bar.bar(), Qt::Key_Right);
+    QCOMPARE(bar.Value(), 611);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Wavelength: 611 nm"));
+    QCOMPARE(announced(bar.bar())->text(QAccessible::Value), QStringLiteral("Wavelength: 611 nm"));
+    QToolTip::hideText();
+
+    // Hovered: the same text, with the control's own tip under it.
+    bar.setToolTipText(QStringLiteral("Drag to change the wavelength."));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), bar.bar()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(bar.bar(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Wavelength: 611 nm\nDrag to change the wavelength."));
+    QToolTip::hideText();
+
+    // Set by the window's code (an animation sweeping it), no tip pops up.
+    QTRY_VERIFY(!QToolTip::isVisible());
+    bar.setValue(700);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestKeysAndNames::drawnControlsHaveRolesAndNames()

@@ -8,7 +8,6 @@
 #include "support/testsupport.h"
 
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QClipboard>
 #include <algorithm>
@@ -39,12 +38,9 @@ void addWindowRows()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("toggles");
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        if (entry.window.isEmpty() || !shell::findWindow(entry.window)->create)
-            continue;
-        QTest::newRow(qPrintable(entry.window))
-            << entry.name << entry.window << (entry.action == shell::MenuAction::Toggle);
-    }
+    for (const shell::MenuEntry *entry : shell::windowCommands())
+        QTest::newRow(qPrintable(entry->window))
+            << entry->name << entry->window << (entry->action == shell::MenuAction::Toggle);
 }
 
 // The same "random" values for every opening: enough for the largest

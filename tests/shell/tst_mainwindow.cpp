@@ -4,7 +4,6 @@
 #include "support/testsupport.h"
 
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,7 +25,7 @@ private slots:
 
     void startsWithMenuOnly();
     void menuTreeFollowsTheTable();
-    void commandsAreEnabledExactlyWhenTheirWindowExists();
+    void everyWindowRowMakesItsWindow();
     void leafMenusWithoutHandlersDoNothing_data();
     void leafMenusWithoutHandlersDoNothing();
     void toggleOpensClosesAndReopensFresh();
@@ -104,17 +103,24 @@ void TestMainWindow::menuTreeFollowsTheTable()
     QCOMPARE(main->menuItem("mnuAudition")->menu(), nullptr);
 }
 
-void TestMainWindow::commandsAreEnabledExactlyWhenTheirWindowExists()
+void TestMainWindow::everyWindowRowMakesItsWindow()
 {
+    // Each row that names a window makes that window, of the kind it says;
+    // a misspelt window name in the table fails here.
+    QCOMPARE(int(shell::windowCommands().size()), 26);
     for (const shell::MenuEntry &entry : shell::menuTable()) {
-        MenuItem *item = main->menuItem(entry.name);
-        const bool available = entry.window.isEmpty() || shell::findWindow(entry.window)->create;
-        QVERIFY2(shell::findWindow(entry.window) || entry.window.isEmpty(), qPrintable(entry.window));
-        QCOMPARE(item->isEnabled(), available);
+        QVERIFY(main->menuItem(entry.name)->isEnabled());
+        QCOMPARE(entry.window.isEmpty(), !entry.create);
+        QCOMPARE(entry.kind == shell::WindowKind::None, !entry.create);
+        if (!entry.create)
+            continue;
+        QCOMPARE(shell::findWindow(entry.window), &entry);
+        Form *form = main->form(entry.window);
+        QVERIFY2(form, qPrintable(entry.window));
+        QCOMPARE(form->objectName(), entry.window);
+        QCOMPARE(form->isMdiChild(), entry.kind == shell::WindowKind::Child);
     }
-    QVERIFY(main->menuItem("mnuColorMixerItem")->isEnabled());
-    QVERIFY(main->menuItem("mnuAboutItem")->isEnabled());
-    QVERIFY(main->menuItem("mnuExitItem")->isEnabled());
+    QVERIFY(!main->form(QStringLiteral("frmNoSuchWindow")));
 }
 
 void TestMainWindow::leafMenusWithoutHandlersDoNothing_data()

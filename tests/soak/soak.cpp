@@ -12,7 +12,6 @@
 #include "forms/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,10 +52,8 @@ public:
         : m_main(main)
         , m_random(seed)
     {
-        for (const shell::MenuEntry &entry : shell::menuTable()) {
-            if (!entry.window.isEmpty() && shell::findWindow(entry.window)->create)
-                m_commands.push_back({entry.name, entry.window});
-        }
+        for (const shell::MenuEntry *entry : shell::windowCommands())
+            m_commands.push_back({entry->name, entry->window});
     }
 
     // One thing a restless student might do.

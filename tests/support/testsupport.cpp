@@ -2,7 +2,6 @@
 
 #include "forms/webbrowser.h"
 #include "shell/menutable.h"
-#include "shell/windowtable.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,10 +44,8 @@ void addWindowRows()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    for (const shell::MenuEntry &entry : shell::menuTable()) {
-        if (!entry.window.isEmpty() && shell::findWindow(entry.window)->create)
-            QTest::newRow(qPrintable(entry.window)) << entry.name << entry.window;
-    }
+    for (const shell::MenuEntry *entry : shell::windowCommands())
+        QTest::newRow(qPrintable(entry->window)) << entry->name << entry->window;
 }
 
 void choose(MainWindow &main, const QString &itemName)

@@ -7,6 +7,7 @@
 #include "forms/color.h"
 
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -42,6 +43,28 @@ QFont fittingFont(const QFont &font, const QRect &area, int flags, const QString
 // Draws the sunken three-dimensional frame (two pixels) inside r.
 void drawSunkenBorder(QPainter &p, const QRect &r);
 
+// Where a control goes in its container, in twips.
+struct Place
+{
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The font a control is designed with.
+struct FontSpec
+{
+    QString face = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Each control type has a Design: the properties its window's design table
+// gives it, each left as the control's default when not given, so that a
+// control is made in one call that reads like its row of the table
+// (Form::add). Every Design ends with what all controls have.
 class Control : public QWidget
 {
     Q_OBJECT
@@ -102,6 +125,23 @@ public:
 
     // Where children of this control are placed (inside its border).
     virtual QPoint clientOrigin() const { return {}; }
+
+    // The design values every control has (font, tab index, tooltip,
+    // Visible, Enabled), from any control's Design.
+    template <typename Design>
+    void applyCommon(const Design &design)
+    {
+        if (design.font)
+            setFontSpec(design.font->face, design.font->points, design.font->bold, design.font->italic);
+        if (design.tabIndex)
+            setTabIndex(*design.tabIndex);
+        if (design.toolTip)
+            setToolTipText(*design.toolTip);
+        if (design.visible)
+            setVisible(*design.visible);
+        if (design.enabled)
+            setEnabled(*design.enabled);
+    }
 
 signals:
     // Focus is moving from this control to another one of its window;

@@ -12,6 +12,8 @@
 #include "forms/control.h"
 #include "forms/controlarray.h"
 #include "forms/events.h"
+#include "forms/linecontrol.h"
+#include "forms/scrollbar.h"
 #include "forms/timer.h"
 
 #include <QIcon>
@@ -25,8 +27,6 @@
 #include <QWidget>
 
 namespace forms {
-
-class LineControl;
 
 class Form : public QWidget, public Canvas
 {
@@ -121,8 +121,27 @@ protected:
     virtual void Form_Resize() {}
 
     // Creates a control of type T in container (the window or a container
-    // control) at left, top, width x height twips; extra arguments go to
-    // T's constructor after the parent.
+    // control) at its place, with its design values: one call that reads
+    // like the control's row of the window's design table. Extra arguments
+    // go to T's constructor after the parent.
+    template <typename T, typename... Args>
+    T *add(QWidget *container, const QString &name, const Place &at, const typename T::Design &design, Args &&...args)
+    {
+        T *control = add<T>(container, name, at.left, at.top, at.width, at.height, std::forward<Args>(args)...);
+        control->apply(design);
+        return control;
+    }
+    // The member index of a control array, named "name(index)", the same way.
+    template <typename T, typename... Args>
+    T *addIndexed(ControlArray<T> &array, QWidget *container, int index, const Place &at,
+                  const typename T::Design &design, Args &&...args)
+    {
+        T *control =
+            addIndexed(array, container, index, at.left, at.top, at.width, at.height, std::forward<Args>(args)...);
+        control->apply(design);
+        return control;
+    }
+    // The same at left, top, width x height twips with the type's defaults.
     template <typename T, typename... Args>
     T *add(QWidget *container, const QString &name, double left, double top, double width, double height,
            Args &&...args)
@@ -149,7 +168,13 @@ protected:
     // bar whose neighbouring label says something else. Pairs of a
     // control's name and its spoken name.
     void setSpokenNames(std::initializer_list<std::pair<const char *, const char *>> names);
-    LineControl *addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2);
+    // What the window's scroll bars mean to the student, from the window's
+    // own table: pairs of a bar's name ("hscFreq", or "vscHarmonic(*)" for
+    // every member of an array) and the text of its value (see
+    // ScrollBar::setValueText).
+    void describeBars(std::initializer_list<std::pair<const char *, ScrollBar::ValueText>> bars);
+    LineControl *addLine(QWidget *container, const QString &name, double x1, double y1, double x2, double y2,
+                         const LineControl::Design &design = {});
     Timer *addTimer(const QString &name, int interval, bool enabled = true);
 
     void closeEvent(QCloseEvent *event) override;
@@ -198,8 +223,8 @@ private:
     bool m_positioned = false;
     bool m_placing = false;
     bool m_refocusing = false;
-    bool m_leaving = false;     // being hidden or unloaded
-    bool m_codePlaced = false;  // Left or Top set by code since the load
+    bool m_leaving = false;    // being hidden or unloaded
+    bool m_codePlaced = false; // Left or Top set by code since the load
     // The outer size code set (twips, < 0 when none), and the frame it was
     // fitted to.
     double m_outerWidth = -1;

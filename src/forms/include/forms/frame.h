@@ -16,7 +16,32 @@ class Frame : public Control
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
 
 public:
+    struct Design
+    {
+        std::optional<QString> caption;
+        std::optional<int> borderStyle;
+        std::optional<OleColor> backColor;
+        std::optional<OleColor> foreColor;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     explicit Frame(QWidget *parent);
+    void apply(const Design &design)
+    {
+        if (design.caption)
+            setCaption(*design.caption);
+        if (design.borderStyle)
+            setBorderStyle(*design.borderStyle);
+        if (design.backColor)
+            setBackColor(*design.backColor);
+        if (design.foreColor)
+            setForeColor(*design.foreColor);
+        applyCommon(design);
+    }
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption)
     {

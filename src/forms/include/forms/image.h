@@ -14,7 +14,26 @@ class Image : public Control
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
 
 public:
+    struct Design
+    {
+        std::optional<QImage> picture;
+        std::optional<bool> stretch;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     explicit Image(QWidget *parent);
+    void apply(const Design &design)
+    {
+        if (design.stretch)
+            setStretch(*design.stretch);
+        if (design.picture)
+            setPicture(*design.picture);
+        applyCommon(design);
+    }
     QImage Picture() const { return m_picture; }
     void setPicture(const QImage &picture)
     {

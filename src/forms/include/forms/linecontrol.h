@@ -19,7 +19,25 @@ class LineControl : public Control
 
 public:
     enum { Transparent = 0, Solid = 1, Dash = 2, Dot = 3, DashDot = 4, DashDotDot = 5 };
+    struct Design
+    {
+        std::optional<OleColor> borderColor;
+        std::optional<int> borderStyle;
+        std::optional<int> borderWidth;
+        std::optional<bool> visible;
+    };
     explicit LineControl(QWidget *parent);
+    void apply(const Design &design)
+    {
+        if (design.borderColor)
+            setBorderColor(*design.borderColor);
+        if (design.borderStyle)
+            setBorderStyle(*design.borderStyle);
+        if (design.borderWidth)
+            setBorderWidth(*design.borderWidth);
+        if (design.visible)
+            setVisible(*design.visible);
+    }
 
     double X1() const { return m_x1; }
     double Y1() const { return m_y1; }

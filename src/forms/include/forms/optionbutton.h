@@ -14,7 +14,32 @@ class OptionButton : public IndicatorButton
     Q_PROPERTY(bool Value READ Value WRITE setValue)
 
 public:
+    struct Design
+    {
+        std::optional<QString> caption;
+        std::optional<bool> value;
+        std::optional<OleColor> backColor;
+        std::optional<OleColor> foreColor;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     explicit OptionButton(QWidget *parent);
+    void apply(const Design &design)
+    {
+        if (design.caption)
+            setCaption(*design.caption);
+        if (design.backColor)
+            setBackColor(*design.backColor);
+        if (design.foreColor)
+            setForeColor(*design.foreColor);
+        if (design.value)
+            setValue(*design.value);
+        applyCommon(design);
+    }
     bool Value() const { return m_value; }
     // Selecting clears the other option buttons of the same container and
     // raises Click; clearing raises nothing.

@@ -29,7 +29,24 @@ class PictureBox : public Control, public Canvas
     Q_PROPERTY(double CurrentY READ CurrentY WRITE setCurrentY)
 
 public:
+    struct Design
+    {
+        std::optional<OleColor> backColor;
+        std::optional<OleColor> foreColor;
+        std::optional<bool> autoRedraw;
+        std::optional<int> drawWidth;
+        std::optional<int> borderStyle;
+        std::optional<int> appearance;
+        std::optional<int> align;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     explicit PictureBox(QWidget *parent);
+    void apply(const Design &design);
 
     double Width() const override { return Control::Width(); }
     double Height() const override { return Control::Height(); }

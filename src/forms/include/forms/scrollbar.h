@@ -9,6 +9,7 @@
 #include "forms/control.h"
 
 #include <QScrollBar>
+#include <functional>
 
 namespace forms {
 
@@ -22,7 +23,23 @@ class ScrollBar : public Control
     Q_PROPERTY(int LargeChange READ LargeChange WRITE setLargeChange)
 
 public:
+    struct Design
+    {
+        std::optional<int> min;
+        std::optional<int> max;
+        std::optional<int> smallChange;
+        std::optional<int> largeChange;
+        std::optional<int> value;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     ScrollBar(Qt::Orientation orientation, QWidget *parent);
+    // The range first, then the value inside it.
+    void apply(const Design &design);
 
     int Min() const { return m_min; }
     int Max() const { return m_max; }
@@ -39,6 +56,15 @@ public:
     void setSmallChange(int step);
     void setLargeChange(int step);
 
+    // What the bar's value means to the student ("Wavelength: 555 nm"),
+    // worked out by the window from the bar: shown as a tooltip while the
+    // bar is dragged, stepped from the keyboard or hovered, and what a
+    // screen reader hears as its value. Without one, the bare Value.
+    using ValueText = std::function<QString(const ScrollBar &bar)>;
+    void setValueText(ValueText text) { m_valueText = std::move(text); }
+    bool hasValueText() const { return bool(m_valueText); }
+    QString valueText() const;
+
     // The Qt bar inside, for tests that drive it as a user would.
     QScrollBar *bar() const { return m_bar; }
 
@@ -53,6 +79,8 @@ private:
     void syncBar();
     void barValueChanged(int barValue);
     void barReleased();
+    // The value's text beside the thumb, where the student is looking.
+    void showValueTip();
 
     QScrollBar *m_bar;
     int m_min = 0;
@@ -60,6 +88,7 @@ private:
     int m_value = 0;
     int m_smallChange = 1;
     int m_largeChange = 1;
+    ValueText m_valueText;
     bool m_syncing = false;
     bool m_dragMoved = false;
 };

@@ -21,7 +21,44 @@ class Shape : public Control
 
 public:
     enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+    struct Design
+    {
+        std::optional<int> shape;
+        std::optional<int> backStyle;
+        std::optional<OleColor> backColor;
+        std::optional<int> fillStyle;
+        std::optional<OleColor> fillColor;
+        std::optional<int> borderStyle;
+        std::optional<OleColor> borderColor;
+        std::optional<int> borderWidth;
+        // What every control has.
+        std::optional<FontSpec> font;
+        std::optional<int> tabIndex;
+        std::optional<QString> toolTip;
+        std::optional<bool> visible;
+        std::optional<bool> enabled;
+    };
     explicit Shape(QWidget *parent);
+    void apply(const Design &design)
+    {
+        if (design.shape)
+            setShapeKind(*design.shape);
+        if (design.backStyle)
+            setBackStyle(*design.backStyle);
+        if (design.backColor)
+            setBackColor(*design.backColor);
+        if (design.fillStyle)
+            setFillStyle(*design.fillStyle);
+        if (design.fillColor)
+            setFillColor(*design.fillColor);
+        if (design.borderStyle)
+            setBorderStyle(*design.borderStyle);
+        if (design.borderColor)
+            setBorderColor(*design.borderColor);
+        if (design.borderWidth)
+            setBorderWidth(*design.borderWidth);
+        applyCommon(design);
+    }
 
     int ShapeKind() const { return m_shape; }
     void setShapeKind(int shape)
