@@ -327,11 +327,11 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     }
     int code = 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        code = 13;
+        code = KeyCode::Enter;
     else if (key->key() == Qt::Key_Backspace)
-        code = 8;
+        code = KeyCode::Backspace;
     else if (key->key() == Qt::Key_Escape)
-        code = 27;
+        code = KeyCode::Escape;
     else if (!key->text().isEmpty() && key->text().at(0).isPrint()
              && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         code = key->text().at(0).unicode();
@@ -342,13 +342,13 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     emit KeyPress(code);
     if (code == 0)
         return true; // discarded: no character, no beep
-    const bool printable = code >= 32 || (code == 13 && m_multi);
+    const bool printable = code >= 32 || (code == KeyCode::Enter && m_multi);
     const int length = m_multi ? int(m_multi->document()->characterCount() - 1) : int(m_single->text().size());
     const int limit = m_maxLength > 0 ? std::min(m_maxLength, lengthLimit()) : lengthLimit();
     if (printable && length - selectedLength() >= limit)
         return true;
     if (code != typed) {
-        if (code == 8 || code == 13)
+        if (code == KeyCode::Backspace || code == KeyCode::Enter)
             return false;
         if (printable && !m_locked)
             insertText(QString(QChar(code)));

@@ -17,6 +17,13 @@ class QPlainTextEdit;
 
 namespace forms {
 
+// The key codes KeyPress gives for keys that type no character.
+namespace KeyCode {
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+} // namespace KeyCode
+
 class TextBox : public Control
 {
     Q_OBJECT
