@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) and builds the
-# program, its tools and its tests into build/. Safe to run again.
+# program, its tools and its tests with a configuration of
+# CMakePresets.json: release (the default, into build/), debug or sanitize.
+# Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset="${1:-release}"
 
 # qt6-webengine-dev and its helper process show the Landolt C page;
 # qt6-svg-dev draws the program's icon. dpkg-dev (dpkg-shlibdeps) builds the
@@ -11,12 +14,13 @@ cd "$(dirname "$0")/.."
 # help2man writes the manual page; doxygen the API reference; lintian
 # checks the packages; pkgconf reads the pkg-config file. Xvfb, openbox,
 # wmctrl and xdotool let the tests see the windows under a real X server
-# and window manager.
+# and window manager; clang-format checks the code's layout; ccache keeps
+# rebuilds of the three configurations short.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
           qt6-webengine-dev libqt6webenginecore6-bin qt6-svg-dev
           dpkg-dev desktop-file-utils appstream file
           qt6-tools-dev help2man doxygen lintian pkgconf
-          xvfb openbox wmctrl xdotool)
+          xvfb openbox wmctrl xdotool clang-format ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -29,5 +33,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --preset "$preset" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -89,12 +89,7 @@ void TestAlignedBox::unknownEdgeIsRefused()
     AlignedForm form(1);
     form.Load();
     for (int edge : {-1, 5}) {
-        try {
-            form.pic->setAlign(edge);
-            QFAIL("an unknown edge was taken");
-        } catch (const RuntimeError &e) {
-            QCOMPARE(e.code(), ErrorCode::InvalidPropertyValue);
-        }
+        QCOMPARE(testsupport::errorCodeOf([&] { form.pic->setAlign(edge); }), int(ErrorCode::InvalidPropertyValue));
     }
     QCOMPARE(form.pic->Align(), 1);
     form.Unload();

@@ -122,14 +122,12 @@ void TestComponentHost::failuresAreExplained()
     } else {
         setComponentFolders(folders);
     }
-    try {
-        RegisterComponentLibrary(LibraryName);
-        QFAIL("the library was registered");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.code(), code);
-        for (const QString &text : told)
-            QVERIFY2(error.message().contains(text), qPrintable(error.message()));
-    }
+    const std::optional<RuntimeError> error =
+        testsupport::errorRaisedBy([&] { RegisterComponentLibrary(LibraryName); });
+    QVERIFY2(error, "the library was registered");
+    QCOMPARE(error->code(), code);
+    for (const QString &text : told)
+        QVERIFY2(error->message().contains(text), qPrintable(error->message()));
 }
 
 void TestComponentHost::firstFolderHoldingTheFileWins()
@@ -173,14 +171,12 @@ void TestComponentHost::createsARegisteredClassByName()
 
 void TestComponentHost::unknownClassIsNotCreated()
 {
-    try {
-        CreateObject(QStringLiteral("Corvane.uctNothing"), &host);
-        QFAIL("an unknown class was created");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.code(), ErrorCode::CannotCreateObject);
-        QVERIFY2(error.message().contains(QStringLiteral("Corvane.uctNothing is not registered")),
-                 qPrintable(error.message()));
-    }
+    const std::optional<RuntimeError> error =
+        testsupport::errorRaisedBy([&] { CreateObject(QStringLiteral("Corvane.uctNothing"), &host); });
+    QVERIFY2(error, "an unknown class was created");
+    QCOMPARE(error->code(), ErrorCode::CannotCreateObject);
+    QVERIFY2(error->message().contains(QStringLiteral("Corvane.uctNothing is not registered")),
+             qPrintable(error->message()));
 }
 
 QTEST_MAIN(TestComponentHost)

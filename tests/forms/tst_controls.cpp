@@ -179,12 +179,7 @@ void TestControls::scrollBarAssignments()
         bar.setValue(value); // the same value again: no Change
         QCOMPARE(changes.count(), value == before ? 0 : 1);
     } else {
-        try {
-            bar.setValue(value);
-            QFAIL("an out-of-range value was accepted");
-        } catch (const RuntimeError &e) {
-            QCOMPARE(e.code(), ErrorCode::InvalidPropertyValue);
-        }
+        QCOMPARE(testsupport::errorCodeOf([&] { bar.setValue(value); }), int(ErrorCode::InvalidPropertyValue));
         QCOMPARE(bar.Value(), before);
         QCOMPARE(changes.count(), 0);
     }
@@ -312,7 +307,8 @@ void TestControls::scrollBarKeysMoveTheThumbTheWayTheyPoint()
     QCOMPARE(bar.Value(), value);
     QCOMPARE(changes.count(), 1);
     const int moved = bar.bar()->sliderPosition() - thumbBefore;
-    QCOMPARE(moved > 0 ? 1 : -1, thumbMoves);
+    // A thumb that stays where it was has not moved either way.
+    QCOMPARE((moved > 0) - (moved < 0), thumbMoves);
 }
 
 void TestControls::clsClearsAndResetsCurrentPoint()
@@ -688,33 +684,23 @@ void TestControls::loadPictureFindsFilesAndReportsMissingOnes()
     junk.write("not a picture");
     junk.close();
 
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const testsupport::WorkingFolder working(dir.path());
     const QImage loaded = LoadPicture(QStringLiteral("images\\dot.bmp"));
     QCOMPARE(loaded.size(), QSize(4, 3));
     QCOMPARE(LoadPicture(QStringLiteral("images/dot.bmp")).size(), QSize(4, 3));
-    try {
-        LoadPicture(QStringLiteral("images\\missing.bmp"));
-        QFAIL("a missing file loaded");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(e.code(), ErrorCode::FileNotFound);
-        QVERIFY(e.message().contains(QStringLiteral("images\\missing.bmp")));
-    }
+    const std::optional<RuntimeError> missing =
+        testsupport::errorRaisedBy([&] { LoadPicture(QStringLiteral("images\\missing.bmp")); });
+    QVERIFY2(missing, "a missing file loaded");
+    QCOMPARE(missing->code(), ErrorCode::FileNotFound);
+    QVERIFY(missing->message().contains(QStringLiteral("images\\missing.bmp")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images/folder.bmp")));
-    try {
-        LoadPicture(QStringLiteral("images\\folder.bmp"));
-        QFAIL("a folder loaded as a picture");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(e.code(), ErrorCode::FileNotFound);
-        QVERIFY(e.message().contains(QStringLiteral("folder.bmp")));
-    }
-    try {
-        LoadPicture(QStringLiteral("images\\junk.bmp"));
-        QFAIL("a broken file loaded");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(e.code(), ErrorCode::InvalidPicture);
-    }
-    QDir::setCurrent(previous);
+    const std::optional<RuntimeError> folder =
+        testsupport::errorRaisedBy([&] { LoadPicture(QStringLiteral("images\\folder.bmp")); });
+    QVERIFY2(folder, "a folder loaded as a picture");
+    QCOMPARE(folder->code(), ErrorCode::FileNotFound);
+    QVERIFY(folder->message().contains(QStringLiteral("folder.bmp")));
+    QCOMPARE(testsupport::errorCodeOf([&] { LoadPicture(QStringLiteral("images\\junk.bmp")); }),
+             int(ErrorCode::InvalidPicture));
 }
 
 void TestControls::fontsAndColoursResolve()

@@ -41,25 +41,19 @@ void TestDataFolders::installedFoldersCanBeLeftOut()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("images")));
     QVERIFY(own.save(dir.filePath(QStringLiteral("images/own.bmp"))));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const testsupport::WorkingFolder working(dir.path());
 
     QCOMPARE(findDataFile(shipped), QDir(data.path()).filePath(QStringLiteral("images/RDS.bmp")));
     searchProgramDataFolders(false);
     QVERIFY(findDataFile(shipped).isEmpty());
-    try {
-        LoadPicture(shipped);
-        QFAIL("a file outside the searched folders loaded");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(e.code(), ErrorCode::FileNotFound);
-        QVERIFY(e.message().contains(shipped));
-    }
+    const std::optional<RuntimeError> e = testsupport::errorRaisedBy([&] { LoadPicture(shipped); });
+    QVERIFY2(e, "a file outside the searched folders loaded");
+    QCOMPARE(e->code(), ErrorCode::FileNotFound);
+    QVERIFY(e->message().contains(shipped));
     // The working folder is still searched.
     QCOMPARE(LoadPicture(QStringLiteral("images/own.bmp")).size(), QSize(2, 2));
     searchProgramDataFolders(true);
     QVERIFY(!findDataFile(shipped).isEmpty());
-
-    QDir::setCurrent(previous);
 }
 
 void TestDataFolders::namesAboveTheWorkingFolder_data()

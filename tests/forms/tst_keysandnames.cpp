@@ -249,12 +249,14 @@ void TestKeysAndNames::controlsNamedByTheirLabel_data()
     QTest::newRow("then below") << QList<LabelPlace>{below} << "Below";
     QTest::newRow("the nearer of two") << QList<LabelPlace>{{"Far", 0, 1500, 600, 300}, {"Near", 750, 1500, 600, 300}}
                                        << "Near";
-    QTest::newRow("a number is a reading, not a name") << QList<LabelPlace>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
+    QTest::newRow("a number is a reading, not a name")
+        << QList<LabelPlace>{{"460 ", 0, 1500, 1200, 300}, below} << "Below";
     QTest::newRow("a label that comes and goes")
         << QList<LabelPlace>{{"Match", 0, 1500, 1200, 300, false}, above} << "Above";
     QTest::newRow("touching by a pixel is still above")
         << QList<LabelPlace>{{"Speed", 1400, 1230, 600, 285}, {"Duration", 3200, 1230, 1000, 285}} << "Speed";
-    QTest::newRow("a corner's overlap is not a row") << QList<LabelPlace>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
+    QTest::newRow("a corner's overlap is not a row")
+        << QList<LabelPlace>{{"Corner", 0, 1700, 1200, 300}, below} << "Below";
     QTest::newRow("access keys and the sign before a reading")
         << QList<LabelPlace>{{"Contrast (% of &Max) =", 0, 1500, 1200, 300}} << "Contrast (% of Max)";
     QTest::newRow("no label at all") << QList<LabelPlace>{} << "";

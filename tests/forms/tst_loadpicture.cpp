@@ -81,13 +81,11 @@ void TestLoadPicture::damagedFiles()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    try {
-        LoadPicture(dir.filePath(QStringLiteral("images\\damaged.bmp")));
-        QFAIL("a damaged picture loaded");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(int(e.code()), error);
-        QVERIFY2(e.message().contains(QStringLiteral("damaged.bmp")), qPrintable(e.message()));
-    }
+    const std::optional<RuntimeError> e =
+        testsupport::errorRaisedBy([&] { LoadPicture(dir.filePath(QStringLiteral("images\\damaged.bmp"))); });
+    QVERIFY2(e, "a damaged picture loaded");
+    QCOMPARE(int(e->code()), error);
+    QVERIFY2(e->message().contains(QStringLiteral("damaged.bmp")), qPrintable(e->message()));
 }
 
 void TestLoadPicture::wholePicturesLoad_data()

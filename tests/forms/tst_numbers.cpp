@@ -1,6 +1,8 @@
 // Number conversions, colours, run-time errors and the random source of the
 // forms service layer.
 
+#include "support/testsupport.h"
+
 #include "forms/color.h"
 #include "forms/errors.h"
 #include "forms/numbers.h"
@@ -26,18 +28,6 @@ constexpr int noError = 0;
 constexpr int overflow = int(ErrorCode::Overflow);
 constexpr int divByZero = int(ErrorCode::DivisionByZero);
 constexpr int mismatch = int(ErrorCode::TypeMismatch);
-
-// Runs f and returns the code of the RuntimeError it raised, or noError.
-template <typename F>
-int errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return int(e.code());
-    }
-    return noError;
-}
 
 // Bit-exact comparison, so that 0.12 vs 0.12000000000000001 or 0 vs -0 fail.
 bool sameDouble(double a, double b)
@@ -140,7 +130,7 @@ void TestNumbers::cint()
     QFETCH(int, error);
 
     int result = 0;
-    QCOMPARE(errorOf([&] { result = CInt(x); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = CInt(x); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }
@@ -168,7 +158,7 @@ void TestNumbers::clng()
     QFETCH(int, error);
 
     qint64 result = 0;
-    QCOMPARE(errorOf([&] { result = CLng(x); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = CLng(x); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }
@@ -229,7 +219,7 @@ void TestNumbers::csng()
     QFETCH(int, error);
 
     float result = -1.0f;
-    QCOMPARE(errorOf([&] { result = CSng(x); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = CSng(x); }), error);
     if (error == noError)
         QVERIFY(result == expected);
 }
@@ -258,14 +248,14 @@ void TestNumbers::division()
     QFETCH(int, error);
 
     double result = -1.0;
-    QCOMPARE(errorOf([&] { result = Div(a, b); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = Div(a, b); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 
     // checked() guards results computed without Div.
-    QCOMPARE(errorOf([] { checked(inf); }), overflow);
-    QCOMPARE(errorOf([] { checked(-inf); }), overflow);
-    QCOMPARE(errorOf([] { checked(notANumber); }), overflow);
+    QCOMPARE(testsupport::errorCodeOf([] { checked(inf); }), overflow);
+    QCOMPARE(testsupport::errorCodeOf([] { checked(-inf); }), overflow);
+    QCOMPARE(testsupport::errorCodeOf([] { checked(notANumber); }), overflow);
     QCOMPARE(checked(-2.5), -2.5);
 }
 
@@ -386,7 +376,7 @@ void TestNumbers::textUsesDecimalPointInEveryLocale()
     QCOMPARE(Val(QStringLiteral("3.5")), 3.5);
     QCOMPARE(Val(QStringLiteral("3,5")), 3.0);
     QCOMPARE(CDbl(QStringLiteral("2.25")), 2.25);
-    QCOMPARE(errorOf([] { CDbl(QStringLiteral("2,25")); }), mismatch);
+    QCOMPARE(testsupport::errorCodeOf([] { CDbl(QStringLiteral("2,25")); }), mismatch);
 }
 
 // --- Text to number --------------------------------------------------------
@@ -434,7 +424,7 @@ void TestNumbers::val()
     QFETCH(int, error);
 
     double result = -1.0;
-    QCOMPARE(errorOf([&] { result = Val(text); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = Val(text); }), error);
     if (error == noError)
         QVERIFY2(sameDouble(result, expected), qPrintable(QStringLiteral("got %1").arg(result, 0, 'g', 17)));
 }
@@ -463,7 +453,7 @@ void TestNumbers::valOnVeryLongText()
     QFETCH(int, error);
 
     double result = -1.0;
-    QCOMPARE(errorOf([&] { result = Val(text); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = Val(text); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }
@@ -500,7 +490,7 @@ void TestNumbers::cdbl()
     QFETCH(int, error);
 
     double result = -1.0;
-    QCOMPARE(errorOf([&] { result = CDbl(text); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = CDbl(text); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }
@@ -529,7 +519,7 @@ void TestNumbers::integerText()
     QFETCH(int, error);
 
     qint64 result = -1;
-    QCOMPARE(errorOf([&] { result = wide ? CLngText(text) : CIntText(text); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = wide ? CLngText(text) : CIntText(text); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }
@@ -561,7 +551,7 @@ void TestNumbers::cbool()
     QFETCH(int, error);
 
     bool result = !expected;
-    QCOMPARE(errorOf([&] { result = CBool(text); }), error);
+    QCOMPARE(testsupport::errorCodeOf([&] { result = CBool(text); }), error);
     if (error == noError)
         QCOMPARE(result, expected);
 }

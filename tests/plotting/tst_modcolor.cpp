@@ -62,12 +62,7 @@ void TestModColor::sensitivityErrors()
 {
     QFETCH(double, wavelength);
     QFETCH(int, code);
-    try {
-        ConeSensitivity(wavelength, 558);
-        QFAIL("no error raised");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(int(e.code()), code);
-    }
+    QCOMPARE(testsupport::errorCodeOf([&] { ConeSensitivity(wavelength, 558); }), code);
 }
 
 void TestModColor::curve_data()
@@ -148,12 +143,7 @@ void TestModColor::halfGainIsHalfHeight()
 void TestModColor::curveOnAZeroWidthPicture()
 {
     RecordingSurface s(0, 1000);
-    try {
-        DrawConeCurve(s, 419, 1.0f);
-        QFAIL("no error raised");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(e.code(), ErrorCode::DivisionByZero);
-    }
+    QCOMPARE(testsupport::errorCodeOf([&] { DrawConeCurve(s, 419, 1.0f); }), int(ErrorCode::DivisionByZero));
     QVERIFY(s.primitives().isEmpty());
 }
 

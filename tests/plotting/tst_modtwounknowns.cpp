@@ -94,12 +94,7 @@ void TestModTwoUnknowns::failures()
     QFETCH(double, x);
     constexpr double Before = 12345;
     double X = Before, Y = Before;
-    try {
-        SolveTwoUnknowns(X, a1, a2, Y, b1, b2, c1, c2);
-        QFAIL("no error raised");
-    } catch (const RuntimeError &e) {
-        QCOMPARE(int(e.code()), code);
-    }
+    QCOMPARE(testsupport::errorCodeOf([&] { SolveTwoUnknowns(X, a1, a2, Y, b1, b2, c1, c2); }), code);
     QCOMPARE(Y, Before);
     if (std::isnan(x))
         QCOMPARE(X, Before);

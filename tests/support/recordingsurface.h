@@ -20,15 +20,15 @@ public:
     {
         Kind kind = Kind::Clear;
         // Point, line start, box corner, circle centre, picture target corner.
-        QPointF from;
+        QPointF from{};
         // Line end, opposite box corner; the same as `from` for the others.
-        QPointF to;
+        QPointF to{};
         OleColor color = 0;
         int width = 1;       // DrawWidth at the time (pixels)
         double radius = 0;   // circles
         bool filled = false; // boxes, circles (a filled disc)
-        QRectF target;       // pictures: destination (twips) and source (pixels)
-        QRectF source;
+        QRectF target{};     // pictures: destination (twips) and source (pixels)
+        QRectF source{};
         RasterOp op = RasterOp::SrcCopy;
     };
 

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QScrollBar>
 #include <QtTest>
+#include <optional>
 
 namespace testsupport {
 
@@ -90,5 +91,45 @@ forms::OleColor oleAt(QWidget *widget, QPoint at);
 
 // Top-level widgets still visible (should be none between tests).
 QWidgetList visibleTopLevels();
+
+// The run-time error f raised, or none.
+template <typename F>
+std::optional<forms::RuntimeError> errorRaisedBy(F &&f)
+{
+    try {
+        f();
+    } catch (const forms::RuntimeError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// The code of the run-time error f raised, as a number (0 when it raised
+// none), for comparing with a data table's column.
+template <typename F>
+int errorCodeOf(F &&f)
+{
+    const std::optional<forms::RuntimeError> error = errorRaisedBy(std::forward<F>(f));
+    return error ? int(error->code()) : 0;
+}
+
+// Makes folder the working folder for as long as it lives and puts the
+// previous one back however the test function ends (a failed check
+// returns from it at once).
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
+    QString m_previous;
+};
 
 } // namespace testsupport

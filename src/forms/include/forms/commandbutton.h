@@ -14,13 +14,13 @@ class CommandButton : public ButtonControl
 public:
     struct Design
     {
-        std::optional<QString> caption;
+        std::optional<QString> caption{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit CommandButton(QWidget *parent);
     void apply(const Design &design)

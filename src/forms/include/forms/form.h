@@ -58,15 +58,15 @@ public:
     // The window's own design values, applied at every Load.
     struct Design
     {
-        QString name;
-        QString caption;
+        QString name{};
+        QString caption{};
         double clientWidth = 4800;  // twips
         double clientHeight = 3600; // twips
         Border border = Border::Sizable;
         OleColor backColor = SystemColor::ButtonFace;
         StartUp startUp = StartUp::Default;
         bool mdiChild = false;
-        QIcon icon;          // the window's own icon; the program's when null
+        QIcon icon{};        // the window's own icon; the program's when null
         bool noIcon = false; // a child window that shows no icon at all
     };
 

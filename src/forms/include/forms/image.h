@@ -16,14 +16,14 @@ class Image : public Control
 public:
     struct Design
     {
-        std::optional<QImage> picture;
-        std::optional<bool> stretch;
+        std::optional<QImage> picture{};
+        std::optional<bool> stretch{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit Image(QWidget *parent);
     void apply(const Design &design)

@@ -28,19 +28,19 @@ public:
     enum { LeftJustify = 0, RightJustify = 1, Center = 2 };
     struct Design
     {
-        std::optional<QString> caption;
-        std::optional<int> alignment;
-        std::optional<int> backStyle;
-        std::optional<int> borderStyle;
-        std::optional<int> appearance;
-        std::optional<OleColor> backColor;
-        std::optional<OleColor> foreColor;
+        std::optional<QString> caption{};
+        std::optional<int> alignment{};
+        std::optional<int> backStyle{};
+        std::optional<int> borderStyle{};
+        std::optional<int> appearance{};
+        std::optional<OleColor> backColor{};
+        std::optional<OleColor> foreColor{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit Label(QWidget *parent);
     void apply(const Design &design);

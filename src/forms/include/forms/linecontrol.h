@@ -21,10 +21,10 @@ public:
     enum { Transparent = 0, Solid = 1, Dash = 2, Dot = 3, DashDot = 4, DashDotDot = 5 };
     struct Design
     {
-        std::optional<OleColor> borderColor;
-        std::optional<int> borderStyle;
-        std::optional<int> borderWidth;
-        std::optional<bool> visible;
+        std::optional<OleColor> borderColor{};
+        std::optional<int> borderStyle{};
+        std::optional<int> borderWidth{};
+        std::optional<bool> visible{};
     };
     explicit LineControl(QWidget *parent);
     void apply(const Design &design)

@@ -28,9 +28,9 @@ public:
     // container is passed to place it by.
     struct Object
     {
-        QIcon icon;
-        QString label;
-        std::function<QWidget *(QWidget *owner)> open;
+        QIcon icon{};
+        QString label{};
+        std::function<QWidget *(QWidget *owner)> open{};
     };
 
     explicit OleContainer(QWidget *parent);

@@ -16,16 +16,16 @@ class OptionButton : public IndicatorButton
 public:
     struct Design
     {
-        std::optional<QString> caption;
-        std::optional<bool> value;
-        std::optional<OleColor> backColor;
-        std::optional<OleColor> foreColor;
+        std::optional<QString> caption{};
+        std::optional<bool> value{};
+        std::optional<OleColor> backColor{};
+        std::optional<OleColor> foreColor{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit OptionButton(QWidget *parent);
     void apply(const Design &design)

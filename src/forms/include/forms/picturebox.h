@@ -31,19 +31,19 @@ class PictureBox : public Control, public Canvas
 public:
     struct Design
     {
-        std::optional<OleColor> backColor;
-        std::optional<OleColor> foreColor;
-        std::optional<bool> autoRedraw;
-        std::optional<int> drawWidth;
-        std::optional<int> borderStyle;
-        std::optional<int> appearance;
-        std::optional<int> align;
+        std::optional<OleColor> backColor{};
+        std::optional<OleColor> foreColor{};
+        std::optional<bool> autoRedraw{};
+        std::optional<int> drawWidth{};
+        std::optional<int> borderStyle{};
+        std::optional<int> appearance{};
+        std::optional<int> align{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit PictureBox(QWidget *parent);
     void apply(const Design &design);

@@ -25,17 +25,17 @@ class ScrollBar : public Control
 public:
     struct Design
     {
-        std::optional<int> min;
-        std::optional<int> max;
-        std::optional<int> smallChange;
-        std::optional<int> largeChange;
-        std::optional<int> value;
+        std::optional<int> min{};
+        std::optional<int> max{};
+        std::optional<int> smallChange{};
+        std::optional<int> largeChange{};
+        std::optional<int> value{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     ScrollBar(Qt::Orientation orientation, QWidget *parent);
     // The range first, then the value inside it.

@@ -23,20 +23,20 @@ public:
     enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
     struct Design
     {
-        std::optional<int> shape;
-        std::optional<int> backStyle;
-        std::optional<OleColor> backColor;
-        std::optional<int> fillStyle;
-        std::optional<OleColor> fillColor;
-        std::optional<int> borderStyle;
-        std::optional<OleColor> borderColor;
-        std::optional<int> borderWidth;
+        std::optional<int> shape{};
+        std::optional<int> backStyle{};
+        std::optional<OleColor> backColor{};
+        std::optional<int> fillStyle{};
+        std::optional<OleColor> fillColor{};
+        std::optional<int> borderStyle{};
+        std::optional<OleColor> borderColor{};
+        std::optional<int> borderWidth{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit Shape(QWidget *parent);
     void apply(const Design &design)

@@ -44,19 +44,19 @@ public:
     int lengthLimit() const { return m_multi ? MultiLineLimit : SingleLineLimit; }
     struct Design
     {
-        std::optional<QString> text;
-        std::optional<int> alignment;
-        std::optional<int> maxLength;
-        std::optional<int> borderStyle;
-        std::optional<OleColor> backColor;
-        std::optional<OleColor> foreColor;
-        std::optional<bool> locked;
+        std::optional<QString> text{};
+        std::optional<int> alignment{};
+        std::optional<int> maxLength{};
+        std::optional<int> borderStyle{};
+        std::optional<OleColor> backColor{};
+        std::optional<OleColor> foreColor{};
+        std::optional<bool> locked{};
         // What every control has.
-        std::optional<FontSpec> font;
-        std::optional<int> tabIndex;
-        std::optional<QString> toolTip;
-        std::optional<bool> visible;
-        std::optional<bool> enabled;
+        std::optional<FontSpec> font{};
+        std::optional<int> tabIndex{};
+        std::optional<QString> toolTip{};
+        std::optional<bool> visible{};
+        std::optional<bool> enabled{};
     };
     explicit TextBox(QWidget *parent, bool multiLine = false);
     void apply(const Design &design);
