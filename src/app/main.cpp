@@ -40,9 +40,9 @@ int main(int argc, char *argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     };
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
-                             "name", "title"})
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "session", "style", "stylesheet", "display", "geometry", "name", "title"})
         addQtOption(name, QStringLiteral("value"));
     for (const char *name : {"reverse", "widgetcount", "sync", "nograb", "dograb"})
         addQtOption(name, QString());

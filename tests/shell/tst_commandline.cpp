@@ -25,8 +25,8 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--choose <name>";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Lumivara 0.1";
     // Qt's own options pass the check and reach the application.
-    QTest::newRow("Qt's -platform")
-        << QStringList{"-platform", "offscreen", "--quit-when-shown"} << 0 << "lumivara: main window shown";
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen", "--quit-when-shown"} << 0
+                                    << "lumivara: main window shown";
 }
 
 void TestCommandLine::answersWithoutADisplay()
