@@ -3,6 +3,8 @@
 // creates a registered class by name as a control of the toolkit's own
 // types.
 
+#include "support/testsupport.h"
+
 #include "forms/forms.h"
 
 #include <QFile>

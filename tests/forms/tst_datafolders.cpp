@@ -3,6 +3,8 @@
 // can make a shipped file go missing). A name that leads out of the working
 // folder is found above it, or else at the top of a data folder.
 
+#include "support/testsupport.h"
+
 #include "forms/forms.h"
 
 #include <QtTest>

@@ -1,6 +1,8 @@
 // The cone model: sensitivities at known wavelengths, the curve's extent
 // and height on the plot, and the errors a bad wavelength raises.
 
+#include "support/testsupport.h"
+
 #include "forms/errors.h"
 #include "support/recordingsurface.h"
 #include "plotting/modcolor.h"

@@ -2,6 +2,8 @@
 // and the division-by-zero cases of its elimination, including the
 // solvable systems it cannot handle, with X kept when only Y fails.
 
+#include "support/testsupport.h"
+
 #include "forms/errors.h"
 #include "plotting/modtwounknowns.h"
 
