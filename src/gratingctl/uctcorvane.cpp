@@ -75,6 +75,10 @@ void UctCorvane::createControls()
     setAccessibleName(QStringLiteral("contrast sensitivity grating"));
     picGrating->setAccessibleName(QStringLiteral("sine-wave grating"));
     nameControls(this);
+    // What the bar sets, the same number as the readout, for whichever
+    // program hosts the control.
+    vscContrastRatio->setValueText(
+        [](const ScrollBar &bar) { return QStringLiteral("Contrast: %1 % of max").arg(contrastPercent(bar.Value())); });
 
     // Dragging redraws continuously: Scroll does what Change does.
     on(vscContrastRatio, &ScrollBar::Change, this, &UctCorvane::vscContrastRatio_Change);

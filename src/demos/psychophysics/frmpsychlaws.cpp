@@ -98,6 +98,15 @@ void FrmPsychLaws::createControls()
         {"hscB(1)", "b - 2"},
         {"hscB(2)", "b - 3"},
     });
+    // Each exponent is named as its check box is, and written with a
+    // leading zero (the row's own caption writes " .35").
+    describeBars({
+        {"hscK", [](const ScrollBar &bar) { return QStringLiteral("k: %1").arg(bar.Value()); }},
+        {"hscB(*)",
+         [this](const ScrollBar &bar) {
+             return QStringLiteral("%1: %2").arg(chkB[bar.Index()]->Caption(), CStr(exponent(bar.Index())));
+         }},
+    });
 }
 
 void FrmPsychLaws::Form_Load()

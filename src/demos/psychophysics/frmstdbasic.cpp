@@ -160,6 +160,10 @@ void FrmSTDBasic::createControls()
         {"picPlotArea", "signal detection plot"},
         {"txtSigNoise", "Signal + Noise"},
     });
+    describeBars({
+        {"hscDPrime", [](const ScrollBar &bar) { return QStringLiteral("d': %1").arg(barNumber(bar)); }},
+        {"hscBeta", [](const ScrollBar &bar) { return QStringLiteral("Criterion: %1").arg(barNumber(bar)); }},
+    });
 }
 
 void FrmSTDBasic::Form_Load()

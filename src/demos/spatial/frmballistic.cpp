@@ -37,6 +37,10 @@ void FrmBallistic::createControls()
         {"picLeft", "left square"},
         {"picRight", "right square"},
     });
+    describeBars({
+        {"hscStimDur",
+         [](const ScrollBar &bar) { return QStringLiteral("Short stimulus duration: %1 ms").arg(bar.Value()); }},
+    });
 }
 
 void FrmBallistic::Form_Load()

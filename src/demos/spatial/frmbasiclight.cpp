@@ -45,6 +45,10 @@ void FrmBasicLight::createControls()
         {"vscAmp", "Amplitude"},
         {"picShowColor", "colour of the light"},
     });
+    describeBars({
+        {"hscFreq", [](const ScrollBar &bar) { return QStringLiteral("Wavelength: %1 nm").arg(CStr(bar.Value())); }},
+        {"vscAmp", [](const ScrollBar &bar) { return QStringLiteral("Amplitude: %1").arg(bar.Value()); }},
+    });
 }
 
 void FrmBasicLight::Form_Load()

@@ -97,6 +97,15 @@ void FrmSFChannel::createControls()
         {"hscSF", "Comparison spatial frequency"},
         {"vscContrast", "Comparison contrast"},
     });
+    describeBars({
+        {"hscSF",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Comparison spatial frequency: %1 cycles")
+                 .arg(QString::number(comparisonCycles(bar.Value()), 'f', 1));
+         }},
+        {"vscContrast",
+         [](const ScrollBar &bar) { return QStringLiteral("Comparison contrast: %1 %").arg(bar.Value()); }},
+    });
 }
 
 void FrmSFChannel::Form_Load()

@@ -116,6 +116,13 @@ void FrmSFChannels::createControls()
         {"picAdapt", "adapted grating"},
         {"hscSF", "Input grating spatial frequency"},
     });
+    describeBars({
+        {"hscSF",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Input grating spatial frequency: %1 cycles")
+                 .arg(QString::number(inputCycles(bar.Value()), 'f', 1));
+         }},
+    });
 }
 
 void FrmSFChannels::Form_Load()

@@ -48,6 +48,10 @@ void FrmSimCon1::createControls()
         {"picCenter(1)", "right patch"},
         {"vscrRigh", "Grey of the right patch"},
     });
+    describeBars({
+        {"vscrRigh",
+         [](const ScrollBar &bar) { return QStringLiteral("Grey of the right patch: %1").arg(bar.Value()); }},
+    });
 }
 
 void FrmSimCon1::Form_Load()
