@@ -23,6 +23,17 @@ constexpr FrequencyCaption frequencyCaptions[] = {
     {"0.5", 2640, 255}, {"  1", 3120, 255}, {" 2", 3600, 255},  {" 4", 4080, 255},  {" 8", 4560, 255},
     {"16", 5040, 255},  {"32", 5520, 255},  {" 64", 5880, 375}, {"128", 6480, 375},
 };
+// The buttons stand in a row above their captions, one every 480 twips.
+constexpr double FirstButtonLeft = 2640;
+constexpr double ButtonSpacing = 480;
+
+// The contrast bar counts in thousandths of full contrast; the readout
+// shows percent of full contrast.
+constexpr double ContrastSteps = 1000;
+QString contrastPercent(int c)
+{
+    return CStr(c / 10.0);
+}
 } // namespace
 
 UctCorvane::UctCorvane(QWidget *parent)
@@ -35,45 +46,39 @@ UctCorvane::UctCorvane(QWidget *parent)
 void UctCorvane::createControls()
 {
     picGrating = add<PictureBox>(QStringLiteral("picGrating"), 120, 240, 9495, 4335);
-    picGrating->setBackColor(SystemColor::WindowBackground);
-    picGrating->setForeColor(SystemColor::WindowText);
-    picGrating->setAutoRedraw(true);
-
+    picGrating->apply(
+        {.backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = true});
     // Contrast in thousandths, full contrast at the top.
     vscContrastRatio = add<VScrollBar>(QStringLiteral("vscContrastRatio"), 9840, 240, 255, 4335);
-    vscContrastRatio->setRange(1000, 0);
-    vscContrastRatio->setSmallChange(1);
-    vscContrastRatio->setLargeChange(100);
-    vscContrastRatio->setValue(100);
-
+    vscContrastRatio->apply({.min = 1000, .max = 0, .smallChange = 1, .largeChange = 100, .value = 100});
     Label3 = add<Label>(QStringLiteral("Label3"), 9600, 4800, 615, 615);
-    Label3->setCaption(QStringLiteral("Contrast (% of Max) ="));
-    Label3->setAlignment(Label::Center);
-
+    Label3->apply({.caption = QStringLiteral("Contrast (% of Max) ="), .alignment = Label::Center});
     lblContrast = add<Label>(QStringLiteral("lblContrast"), 9720, 5520, 375, 255);
-    lblContrast->setCaption(QStringLiteral("Label4"));
-    lblContrast->setAlignment(Label::Center);
-
+    lblContrast->apply({.caption = QStringLiteral("Label4"), .alignment = Label::Center});
     Label2 = add<Label>(QStringLiteral("Label2"), 3240, 4680, 3375, 255);
-    Label2->setCaption(QStringLiteral("Spatial Frequency (Cycles in the grating)"));
+    Label2->apply({.caption = QStringLiteral("Spatial Frequency (Cycles in the grating)")});
 
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < int(std::size(frequencyCaptions)); ++i) {
         // The buttons are too narrow to show their caption: the labels
         // below them tell the frequency.
-        addIndexed(optSF, i, 2640 + 480 * i, 4920, 255, 255)->setCaption(QStringLiteral("1"));
         const FrequencyCaption &f = frequencyCaptions[i];
-        addIndexed(Label1, i, f.left, 5160, f.width, 255)->setCaption(QString::fromLatin1(f.caption));
         const QString cycles = QString::fromLatin1(f.caption).trimmed();
+        addIndexed(optSF, i, FirstButtonLeft + ButtonSpacing * i, 4920, 255, 255)
+            ->apply({.caption = QStringLiteral("1"), .value = i == 0});
+        addIndexed(Label1, i, f.left, 5160, f.width, 255)->apply({.caption = QString::fromLatin1(f.caption)});
         optSF[i]->setAccessibleName(
             cycles + (cycles == QLatin1String("1") ? QStringLiteral(" cycle") : QStringLiteral(" cycles")));
     }
-    optSF[0]->setValue(true);
 
     // What a screen reader calls the control and its parts, whichever
     // program hosts it.
     setAccessibleName(QStringLiteral("contrast sensitivity grating"));
     picGrating->setAccessibleName(QStringLiteral("sine-wave grating"));
     nameControls(this);
+    // What the bar sets, the same number as the readout, for whichever
+    // program hosts the control.
+    vscContrastRatio->setValueText(
+        [](const ScrollBar &bar) { return QStringLiteral("Contrast: %1 % of max").arg(contrastPercent(bar.Value())); });
 
     // Dragging redraws continuously: Scroll does what Change does.
     on(vscContrastRatio, &ScrollBar::Change, this, &UctCorvane::vscContrastRatio_Change);
@@ -95,7 +100,7 @@ void UctCorvane::optSF_Click(int)
 
 void UctCorvane::chooseRandomContrast()
 {
-    const int c = int(Int(Rnd() * 1000.0f));
+    const int c = int(Int(Rnd() * float(ContrastSteps)));
     // Setting the value the bar already has raises no Change.
     if (c == vscContrastRatio->Value())
         vscContrastRatio_Change();
@@ -110,8 +115,8 @@ void UctCorvane::vscContrastRatio_Change()
         ++i;
     const double cycles = std::pow(2.0, i - 1);
     const int c = vscContrastRatio->Value();
-    lblContrast->setCaption(CStr(c / 10.0));
-    modCorvane::DrawGrating(*picGrating, cycles, c / 1000.0);
+    lblContrast->setCaption(contrastPercent(c));
+    modCorvane::DrawGrating(*picGrating, cycles, c / ContrastSteps);
 }
 
 void UctCorvane::vscContrastRatio_Scroll()

@@ -3,6 +3,7 @@
 // long target flashes, Stop and restart, and the timer dying with the
 // window.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 using namespace forms;
@@ -22,6 +23,8 @@ private slots:
     void stopDuringTargetHidesAtOnce();
     void realTimerRunsSequence();
     void closingWhileRunningStopsTimer();
+    void barSaysWhatItSets_data();
+    void barSaysWhatItSets();
 
 private:
     void open() { fixture.open(QStringLiteral("mnuBallisticItem"), QStringLiteral("frmBallistic")); }
@@ -194,6 +197,32 @@ void TestFrmBallistic::closingWhileRunningStopsTimer()
     open();
     verifyIdle();
     QCOMPARE(hscStimDur()->Value(), 100);
+}
+
+void TestFrmBallistic::barSaysWhatItSets_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The bar opens at 100 ms and steps one millisecond at a time.
+    QTest::newRow("dragged") << barvalues::drag(250) << "Short stimulus duration: 250 ms";
+    QTest::newRow("one step") << barvalues::press(Qt::Key_Right) << "Short stimulus duration: 101 ms";
+    QTest::newRow("a page") << barvalues::press(Qt::Key_PageUp) << "Short stimulus duration: 99 ms";
+    QTest::newRow("at its start") << barvalues::press(Qt::Key_Home) << "Short stimulus duration: 50 ms";
+    QTest::newRow("at its end") << barvalues::press(Qt::Key_End) << "Short stimulus duration: 500 ms";
+}
+
+void TestFrmBallistic::barSaysWhatItSets()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    open();
+    barvalues::moveAsUser(hscStimDur(), move, [&] { barvalues::verifySays(hscStimDur(), text); });
+    // A short target flash then lasts exactly that long.
+    clickStart();
+    Random::script({0.1f});
+    timStimDur()->fire();
+    QCOMPARE(shown(), QStringLiteral("R"));
+    QCOMPARE(QStringLiteral("Short stimulus duration: %1 ms").arg(timStimDur()->Interval()), text);
 }
 
 QTEST_MAIN(TestFrmBallistic)

@@ -2,6 +2,7 @@
 // the amplitude, the colour of the wave and of the patch; the wave is
 // redrawn on release of a thumb, not while it is dragged.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <cmath>
@@ -70,6 +71,8 @@ private slots:
     void dragTakesEffectOnRelease();
     void arrowAndTroughClicks();
     void reopeningStartsAfresh();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
 
 private:
     PictureBox *picLight() const { return fixture.control<PictureBox>("picLight"); }
@@ -256,6 +259,40 @@ void TestFrmBasicLight::reopeningStartsAfresh()
     QCOMPARE(lblWavelength()->Caption(), QStringLiteral("460 nm"));
     verifyShowing(0, 0, 255);
     QCOMPARE(shapeOf(picLight()->image(), RGB(0, 0, 255), 1425).downBulges, 30);
+}
+
+void TestFrmBasicLight::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The window opens at 460 nm and the full amplitude 25 (at the top).
+    QTest::newRow("wavelength dragged") << "hscFreq" << barvalues::drag(555) << "Wavelength: 555 nm";
+    QTest::newRow("wavelength one step") << "hscFreq" << barvalues::press(Qt::Key_Right) << "Wavelength: 461 nm";
+    QTest::newRow("wavelength a page") << "hscFreq" << barvalues::press(Qt::Key_PageDown) << "Wavelength: 480 nm";
+    QTest::newRow("wavelength at its end") << "hscFreq" << barvalues::press(Qt::Key_End) << "Wavelength: 750 nm";
+    QTest::newRow("amplitude dragged") << "vscAmp" << barvalues::drag(13) << "Amplitude: 13";
+    QTest::newRow("amplitude one step down") << "vscAmp" << barvalues::press(Qt::Key_Down) << "Amplitude: 24";
+    QTest::newRow("amplitude a page down") << "vscAmp" << barvalues::press(Qt::Key_PageDown) << "Amplitude: 20";
+    QTest::newRow("amplitude at the bottom") << "vscAmp" << barvalues::press(Qt::Key_End) << "Amplitude: 0";
+}
+
+void TestFrmBasicLight::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] { barvalues::verifySays(scroll, text); });
+    // Released or stepped, the window shows the same value: the wavelength
+    // in its label, the amplitude as the brightness of the light, here
+    // blue (460 nm) at full brightness for 25.
+    if (scroll == hscFreq()) {
+        QCOMPARE(text, QStringLiteral("Wavelength: ") + lblWavelength()->Caption());
+    } else {
+        const int amplitude = text.section(QStringLiteral(": "), 1).toInt();
+        verifyShowing(0, 0, CInt(255.0 * amplitude / 25));
+    }
 }
 
 QTEST_MAIN(TestFrmBasicLight)

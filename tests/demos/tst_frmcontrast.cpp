@@ -5,6 +5,7 @@
 // its number of cycles. A library that is missing or unusable is
 // explained in the window instead of the control.
 
+#include "demos/barvalues.h"
 #include "gratingctl/gratingpixels.h"
 #include "support/testsupport.h"
 
@@ -35,6 +36,8 @@ private slots:
     void keyboardAlone();
     void unusableLibraryIsExplainedInTheWindow_data();
     void unusableLibraryIsExplainedInTheWindow();
+    void barSaysWhatItSets_data();
+    void barSaysWhatItSets();
 
 private:
     // Opens the window by its menu command; the control draws `draw`.
@@ -397,6 +400,31 @@ void TestFrmContrast::unusableLibraryIsExplainedInTheWindow()
     QVERIFY(uctCorvane1());
     QVERIFY(!fixture.control<Label>("lblNoControl"));
     QCOMPARE(readout()->Caption(), QStringLiteral("50"));
+}
+
+void TestFrmContrast::barSaysWhatItSets_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The draw 0.25 opens the control at 250 thousandths; full contrast is
+    // at the top.
+    QTest::newRow("dragged") << barvalues::drag(537) << "Contrast: 53.7 % of max";
+    QTest::newRow("one step up") << barvalues::press(Qt::Key_Up) << "Contrast: 25.1 % of max";
+    QTest::newRow("a page down") << barvalues::press(Qt::Key_PageDown) << "Contrast: 15 % of max";
+    QTest::newRow("at the top") << barvalues::press(Qt::Key_Home) << "Contrast: 100 % of max";
+    QTest::newRow("at the bottom") << barvalues::press(Qt::Key_End) << "Contrast: 0 % of max";
+}
+
+void TestFrmContrast::barSaysWhatItSets()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    open(0.25f);
+    barvalues::moveAsUser(bar(), move, [&] {
+        barvalues::verifySays(bar(), text);
+        // The readout under the bar shows the same number.
+        QCOMPARE(text, QStringLiteral("Contrast: %1 % of max").arg(readout()->Caption()));
+    });
 }
 
 QTEST_MAIN(TestFrmContrast)

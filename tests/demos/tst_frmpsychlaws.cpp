@@ -2,6 +2,7 @@
 // set k and the exponents, and the graph shows the curves where the laws
 // put them, in their own colours, while a thumb is dragged as well.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <cmath>
@@ -78,6 +79,8 @@ private slots:
     void fechnerClickKeepsPowerRowsAndDrawsBoth();
     void typingIntoTheAxisCaptionChangesNothingElse();
     void reopeningStartsAfresh();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
 
 private:
     CheckBox *chkLaws(int i) const { return fixture.control<CheckBox>(QStringLiteral("chkLaws(%1)").arg(i)); }
@@ -314,6 +317,51 @@ void TestFrmPsychLaws::reopeningStartsAfresh()
     QCOMPARE(chkLaws(0)->Value(), 0);
     QVERIFY(!powerRowsVisible(0));
     QCOMPARE(pixelsOf(picGraph()->image(), Black), 0);
+}
+
+void TestFrmPsychLaws::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // k opens at 1, every exponent at 0.1 (2 steps of 0.05).
+    QTest::newRow("k dragged") << "hscK" << barvalues::drag(37) << "k: 37";
+    QTest::newRow("k one step") << "hscK" << barvalues::press(Qt::Key_Right) << "k: 2";
+    QTest::newRow("k at its end") << "hscK" << barvalues::press(Qt::Key_End) << "k: 100";
+    QTest::newRow("b - 1 dragged") << "hscB(0)" << barvalues::drag(7) << "b - 1: 0.35";
+    QTest::newRow("b - 2 one step") << "hscB(1)" << barvalues::press(Qt::Key_Right) << "b - 2: 0.15";
+    QTest::newRow("b - 3 a page") << "hscB(2)" << barvalues::press(Qt::Key_PageDown) << "b - 3: 0.6";
+    QTest::newRow("b - 1 at its end") << "hscB(0)" << barvalues::press(Qt::Key_End) << "b - 1: 3.5";
+    QTest::newRow("b - 3 at its start") << "hscB(2)" << barvalues::press(Qt::Key_Home) << "b - 3: 0.05";
+}
+
+void TestFrmPsychLaws::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    click(chkLaws(0));
+    click(chkLaws(1)); // shows the exponent rows
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    const QString name = text.section(QStringLiteral(": "), 0, 0);
+    const QString number = text.section(QStringLiteral(": "), 1);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        if (scroll == hscK()) {
+            // Fechner's curve is drawn with this k.
+            const QImage graph = picGraph()->image();
+            const double x = twipsAtColumn(graph, 390);
+            const double expected =
+                std::min(rowAt(graph, GraphHeight - 3 * number.toInt() * std::log(x)), graph.height() - 1.0);
+            QVERIFY(passesNear(graph, 390, Black, expected));
+            return;
+        }
+        // Named as the row's check box, with the exponent its caption
+        // shows ("=  .35"), written with its leading zero.
+        const int i = scroll->Index();
+        QCOMPARE(name, chkB(i)->Caption());
+        QCOMPARE(number, CStr(CDbl(lblBRange(i)->Caption().mid(2))));
+    });
 }
 
 QTEST_MAIN(TestFrmPsychLaws)

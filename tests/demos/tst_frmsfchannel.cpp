@@ -4,6 +4,7 @@
 // exactly when the two rates, to two decimals, are equal. Reset always
 // redraws for the new standard, also when the comparison stays put.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <cmath>
@@ -67,6 +68,8 @@ private slots:
     void comparisonFromTheRandomDraw();
     void dragAndKeysUpdateContinuously();
     void secondChoiceAndReopening();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
 
 private:
     // Opens the window with its two random draws scripted.
@@ -352,6 +355,48 @@ void TestFrmSFChannel::secondChoiceAndReopening()
     QCOMPARE(box(QStringLiteral("picStandard"))->Tag(), QStringLiteral("9"));
     verifyBar(0, 300);
     verifyComparison(100, 100);
+}
+
+void TestFrmSFChannel::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The comparison opens at 10 (2^0.5 cycles) and full contrast.
+    QTest::newRow("frequency dragged") << "hscSF" << barvalues::drag(61) << "Comparison spatial frequency: 8.3 cycles";
+    QTest::newRow("frequency one step") << "hscSF" << barvalues::press(Qt::Key_Right)
+                                        << "Comparison spatial frequency: 1.5 cycles";
+    QTest::newRow("frequency half an octave")
+        << "hscSF" << barvalues::press(Qt::Key_PageDown) << "Comparison spatial frequency: 2.0 cycles";
+    QTest::newRow("frequency at its end")
+        << "hscSF" << barvalues::press(Qt::Key_End) << "Comparison spatial frequency: 64.0 cycles";
+    QTest::newRow("contrast dragged") << "vscContrast" << barvalues::drag(50) << "Comparison contrast: 50 %";
+    QTest::newRow("contrast a page down")
+        << "vscContrast" << barvalues::press(Qt::Key_PageDown) << "Comparison contrast: 90 %";
+    QTest::newRow("contrast at the bottom")
+        << "vscContrast" << barvalues::press(Qt::Key_End) << "Comparison contrast: 0 %";
+}
+
+void TestFrmSFChannel::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    open(6, 10);
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        // The comparison is already drawn with the number the bar says:
+        // its cycles to the one decimal shown, its contrast in percent.
+        const int v = hscSF()->Value();
+        const int p = vscContrast()->Value();
+        verifyComparison(v, p);
+        const double number = text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        if (scroll == hscSF())
+            QVERIFY(std::abs(number - std::pow(2.0, v / 20.0)) <= 0.05);
+        else
+            QCOMPARE(number, double(p));
+    });
 }
 
 QTEST_MAIN(TestFrmSFChannel)

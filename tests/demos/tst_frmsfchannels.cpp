@@ -4,6 +4,7 @@
 // grating appears (red marker) and how it looks (a grating of its own);
 // restoring hides that again.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <cmath>
@@ -70,6 +71,8 @@ private slots:
     void dragWhileAdaptedRedrawsTheAdaptedGrating();
     void keysMoveTheInput();
     void reopeningStartsUnadapted();
+    void barSaysWhatItSets_data();
+    void barSaysWhatItSets();
 
 private:
     void open() { fixture.open(QStringLiteral("mnuChannelsItem"), QStringLiteral("frmSFChannels")); }
@@ -315,6 +318,35 @@ void TestFrmSFChannels::reopeningStartsUnadapted()
     verifyAdaptedControls(false);
     verifyRates({1000, 6, 0});
     verifyGrating(QStringLiteral("picGrating"), 1);
+}
+
+void TestFrmSFChannels::barSaysWhatItSets_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The bar opens at 1.
+    QTest::newRow("dragged") << barvalues::drag(71) << "Input grating spatial frequency: 11.7 cycles";
+    QTest::newRow("one step") << barvalues::press(Qt::Key_Right) << "Input grating spatial frequency: 1.1 cycles";
+    QTest::newRow("half an octave") << barvalues::press(Qt::Key_PageDown)
+                                    << "Input grating spatial frequency: 1.5 cycles";
+    QTest::newRow("at its end") << barvalues::press(Qt::Key_End) << "Input grating spatial frequency: 64.0 cycles";
+}
+
+void TestFrmSFChannels::barSaysWhatItSets()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    barvalues::moveAsUser(hscSF(), move, [&] {
+        barvalues::verifySays(hscSF(), text);
+        // The input grating is already drawn with that many cycles, to the
+        // one decimal shown, and its marker stands where the bar says.
+        const int v = hscSF()->Value();
+        const double cycles = std::pow(2.0, v / 20.0);
+        verifyGrating(QStringLiteral("picGrating"), cycles);
+        verifyInputMarker(v);
+        const double number = text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY(std::abs(number - cycles) <= 0.05);
+    });
 }
 
 QTEST_MAIN(TestFrmSFChannels)

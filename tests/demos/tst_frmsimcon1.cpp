@@ -2,6 +2,7 @@
 // follows its scroll bar (while dragging too), and slides beside the left
 // patch when the backgrounds are cleared; restoring slides it back.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <QStyleOptionSlider>
@@ -35,6 +36,8 @@ private slots:
     void clearAndRestoreBackgrounds();
     void whileClearedResetIsOffAndBarStillWorks();
     void reopeningStartsAfresh();
+    void barSaysWhatItSets_data();
+    void barSaysWhatItSets();
 
 private:
     void choose() { testsupport::choose(fixture.main(), QStringLiteral("mnuTrySimConItem")); }
@@ -229,6 +232,32 @@ void TestFrmSimCon1::reopeningStartsAfresh()
     click(cmdClear());
     QCOMPARE(cmdClear()->Caption(), QStringLiteral("Restore Backgrounds"));
     QCOMPARE(picCenter(1)->Left(), 2295.0);
+}
+
+void TestFrmSimCon1::barSaysWhatItSets_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // The draw 0.5 starts the right patch at grey 130; darker is up.
+    QTest::newRow("dragged") << barvalues::drag(100) << "Grey of the right patch: 100";
+    QTest::newRow("one step lighter") << barvalues::press(Qt::Key_Down) << "Grey of the right patch: 131";
+    QTest::newRow("a page darker") << barvalues::press(Qt::Key_PageUp) << "Grey of the right patch: 105";
+    QTest::newRow("lightest") << barvalues::press(Qt::Key_End) << "Grey of the right patch: 230";
+}
+
+void TestFrmSimCon1::barSaysWhatItSets()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    Random::script({0.5f});
+    open();
+    barvalues::moveAsUser(vscrRigh(), move, [&] {
+        barvalues::verifySays(vscrRigh(), text);
+        // The patch already shows that grey, while the thumb is held too.
+        const int g = text.section(QStringLiteral(": "), 1).toInt();
+        QCOMPARE(picCenter(1)->BackColor(), grey(g));
+        QCOMPARE(testsupport::oleAt(form(), rightHome), grey(g));
+    });
 }
 
 QTEST_MAIN(TestFrmSimCon1)

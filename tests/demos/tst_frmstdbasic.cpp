@@ -3,6 +3,7 @@
 // redraw on release, Enter takes the leading number of a box, the region
 // captions hatch and un-hatch their regions, and no input breaks it.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ private slots:
     void everyBoxSurvivesAnyInput_data();
     void everyBoxSurvivesAnyInput();
     void nonNumbersKeepThePlot();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
 
 private:
     TextBox *dpvalue() const { return textBox(QStringLiteral("dpvalue")); }
@@ -488,6 +491,43 @@ void TestFrmSTDBasic::nonNumbersKeepThePlot()
     hscBeta()->setValue(50); // criterion 2.5, d' of the curves 2
     QCOMPARE(shownPercentages(), QStringList({"98", "50", "2", "50"}));
     QCOMPARE(dpvalue()->Text(), QString());
+}
+
+void TestFrmSTDBasic::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box"); // where the window writes the same number
+    // d' opens at 1 (20 steps), the criterion at 3 (60).
+    QTest::newRow("d' dragged") << "hscDPrime" << barvalues::drag(21) << "d': 1.05"
+                                << "dpvalue";
+    QTest::newRow("d' one step right") << "hscDPrime" << barvalues::press(Qt::Key_Right) << "d': 1.05"
+                                       << "dpvalue";
+    QTest::newRow("d' a page right") << "hscDPrime" << barvalues::press(Qt::Key_PageDown) << "d': 2"
+                                     << "dpvalue";
+    QTest::newRow("d' at its end") << "hscDPrime" << barvalues::press(Qt::Key_End) << "d': 7"
+                                   << "dpvalue";
+    QTest::newRow("criterion dragged") << "hscBeta" << barvalues::drag(71) << "Criterion: 3.55"
+                                       << "BetaValue";
+    QTest::newRow("criterion one step left") << "hscBeta" << barvalues::press(Qt::Key_Left) << "Criterion: 2.95"
+                                             << "BetaValue";
+    QTest::newRow("criterion at 0") << "hscBeta" << barvalues::press(Qt::Key_Home) << "Criterion: 0"
+                                    << "BetaValue";
+}
+
+void TestFrmSTDBasic::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, box);
+    ScrollBar *scroll = scrollBar(bar);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        // The box beside the bar shows the same number, dragged or stepped.
+        QCOMPARE(text.section(QStringLiteral(": "), 1), textBox(box)->Text());
+    });
 }
 
 QTEST_MAIN(TestFrmSTDBasic)

@@ -9,7 +9,9 @@
 
 #include "forms/forms.h"
 
+#include <QAccessible>
 #include <QLibrary>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -231,6 +233,12 @@ void TestCorvane::controlDrawsAndAnswersTheUser()
     QCOMPARE(firstWrongColumn(greys, 8, 1.0), -1);
     QCOMPARE(*std::max_element(greys.begin(), greys.end()), 225);
     QCOMPARE(*std::min_element(greys.begin(), greys.end()), 100);
+    // Whichever program hosts it, the bar says what it sets, in the
+    // readout's number: beside its thumb, and to a screen reader.
+    const QString says = QStringLiteral("Contrast: 100 % of max");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), says);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar->bar())->text(QAccessible::Value), says);
 }
 
 QTEST_MAIN(TestCorvane)

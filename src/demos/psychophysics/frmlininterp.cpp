@@ -6,6 +6,30 @@ namespace {
 const QString CheckTitle = QStringLiteral("Check your data");
 const QString LowerBelowThreshold =
     QStringLiteral("The Lower Threshold should be lower than the percentage for the threshold.");
+
+// The formula is written in one font: its symbols are transparent labels
+// on the white window, its terms centred text boxes.
+const FontSpec FormulaFont{.points = 12};
+
+Label::Design symbol(const QString &caption)
+{
+    return {.caption = caption, .backStyle = 0, .font = FormulaFont};
+}
+
+// The three minus signs stand out in bold.
+const Label::Design Minus{.caption = QStringLiteral("-"),
+                          .alignment = Label::Center,
+                          .backStyle = 0,
+                          .font = FontSpec{.points = 12, .bold = true}};
+
+TextBox::Design term(const QString &placeholder, const QString &toolTip, int tabIndex)
+{
+    return {.text = placeholder,
+            .alignment = TextBox::Center,
+            .font = FormulaFont,
+            .tabIndex = tabIndex,
+            .toolTip = toolTip};
+}
 } // namespace
 
 FrmLinInterp::FrmLinInterp()
@@ -22,78 +46,59 @@ FrmLinInterp::FrmLinInterp()
 
 void FrmLinInterp::createControls()
 {
-    const QString face = QStringLiteral("MS Sans Serif");
-    // The formula's symbols: transparent labels on the white window.
-    const auto symbol = [&](Label *label, const QString &caption) {
-        label->setCaption(caption);
-        label->setBackStyle(0);
-        label->setFontSpec(face, 12);
-        return label;
-    };
-    const auto term = [&](const char *name, double left, double top, double width, const QString &placeholder,
-                          const QString &tip) {
-        auto *box = add<TextBox>(this, QString::fromLatin1(name), left, top, width, 360);
-        box->setText(placeholder);
-        box->setToolTipText(tip);
-        box->setAlignment(TextBox::Center);
-        box->setFontSpec(face, 12);
-        return box;
-    };
-    const auto minus = [&](int i, double left, double top) {
-        symbol(addIndexed(lblMinus, this, i, left, top, 255, 255), QStringLiteral("-"));
-        lblMinus[i]->setFontBold(true);
-        lblMinus[i]->setAlignment(Label::Center);
-    };
-
     // Threshold = ( Threshold% - Lower% ) * ( UpperValue - LowerValue ) / ( Upper% - Lower% ) + LowerValue
     // The answer's label reaches from the margin to the equals sign and keeps
     // its text against it: at the designed 735 twips, "Threshold" or an
     // answer such as -1234.56 would lose its last characters.
-    lblThresh = symbol(add<Label>(this, QStringLiteral("lblThresh"), 120, 960, 1140, 255), QStringLiteral("Threshold"));
-    lblThresh->setAlignment(Label::RightJustify);
-    lblequal = symbol(add<Label>(this, QStringLiteral("lblequal"), 1320, 960, 135, 255), QStringLiteral("="));
-    symbol(addIndexed(lblLeftParens, this, 0, 1560, 960, 135, 255), QStringLiteral("("));
-    txtThreshPercent = term("txtThreshPercent", 1680, 960, 375, QStringLiteral("Threshold %"),
-                            QStringLiteral("Enter the percentage for your threshold."));
-    minus(0, 2040, 960);
-    txtLowerPersentage = term("txtLowerPersentage", 2280, 960, 615, QStringLiteral("Lower %"),
-                              QStringLiteral("Enter the percentage that is below the threshold percentage."));
-    symbol(addIndexed(lblRight, this, 0, 2880, 960, 255, 255), QStringLiteral(") *"));
+    lblThresh = add<Label>(this, QStringLiteral("lblThresh"), {120, 960, 1140, 255},
+                           {.caption = QStringLiteral("Threshold"),
+                            .alignment = Label::RightJustify,
+                            .backStyle = 0,
+                            .font = FormulaFont});
+    lblequal = add<Label>(this, QStringLiteral("lblequal"), {1320, 960, 135, 255}, symbol(QStringLiteral("=")));
+    addIndexed(lblLeftParens, this, 0, {1560, 960, 135, 255}, symbol(QStringLiteral("(")));
+    txtThreshPercent = add<TextBox>(
+        this, QStringLiteral("txtThreshPercent"), {1680, 960, 375, 360},
+        term(QStringLiteral("Threshold %"), QStringLiteral("Enter the percentage for your threshold."), 0));
+    addIndexed(lblMinus, this, 0, {2040, 960, 255, 255}, Minus);
+    txtLowerPersentage =
+        add<TextBox>(this, QStringLiteral("txtLowerPersentage"), {2280, 960, 615, 360},
+                     term(QStringLiteral("Lower %"),
+                          QStringLiteral("Enter the percentage that is below the threshold percentage."), 1));
+    addIndexed(lblRight, this, 0, {2880, 960, 255, 255}, symbol(QStringLiteral(") *")));
 
     // The numerator of the fraction.
-    symbol(addIndexed(lblLeftParens, this, 1, 3240, 720, 135, 255), QStringLiteral("("));
-    txtUpperVal = term("txtUpperVal", 3360, 720, 615, QStringLiteral("Upper Value"),
-                       QStringLiteral("Enter the value associated with the percentage that is greater "
-                                      "than the threshold percentage."));
-    minus(1, 3960, 720);
-    txtLowerVal = term("txtLowerVal", 4200, 720, 615, QStringLiteral("Lower Value"),
-                       QStringLiteral("Enter the value associated with the percentage that is less than "
-                                      "the threshold percentage."));
-    symbol(addIndexed(lblRight, this, 1, 4800, 720, 255, 255), QStringLiteral(") "));
+    addIndexed(lblLeftParens, this, 1, {3240, 720, 135, 255}, symbol(QStringLiteral("(")));
+    txtUpperVal = add<TextBox>(this, QStringLiteral("txtUpperVal"), {3360, 720, 615, 360},
+                               term(QStringLiteral("Upper Value"),
+                                    QStringLiteral("Enter the value associated with the percentage that is greater "
+                                                   "than the threshold percentage."),
+                                    2));
+    addIndexed(lblMinus, this, 1, {3960, 720, 255, 255}, Minus);
+    txtLowerVal = add<TextBox>(this, QStringLiteral("txtLowerVal"), {4200, 720, 615, 360},
+                               term(QStringLiteral("Lower Value"),
+                                    QStringLiteral("Enter the value associated with the percentage that is less than "
+                                                   "the threshold percentage."),
+                                    3));
+    addIndexed(lblRight, this, 1, {4800, 720, 255, 255}, symbol(QStringLiteral(") ")));
     Line1 = addLine(this, QStringLiteral("Line1"), 3120, 1080, 5040, 1080);
 
     // The denominator: its lower percentage mirrors the box on the left.
-    symbol(addIndexed(lblLeftParens, this, 2, 3240, 1200, 135, 255), QStringLiteral("("));
-    txtUpperPercent = term("txtUpperPercent", 3360, 1200, 615, QStringLiteral("Upper %"),
-                           QStringLiteral("Enter here the percentage above the threshold."));
-    minus(2, 3960, 1200);
+    addIndexed(lblLeftParens, this, 2, {3240, 1200, 135, 255}, symbol(QStringLiteral("(")));
+    txtUpperPercent = add<TextBox>(
+        this, QStringLiteral("txtUpperPercent"), {3360, 1200, 615, 360},
+        term(QStringLiteral("Upper %"), QStringLiteral("Enter here the percentage above the threshold."), 4));
+    addIndexed(lblMinus, this, 2, {3960, 1200, 255, 255}, Minus);
     lblLowerPercent =
-        symbol(add<Label>(this, QStringLiteral("lblLowerPercent"), 4200, 1200, 615, 255), QStringLiteral("Lower%"));
-    symbol(addIndexed(lblRight, this, 2, 4800, 1200, 255, 255), QStringLiteral(") "));
+        add<Label>(this, QStringLiteral("lblLowerPercent"), {4200, 1200, 615, 255}, symbol(QStringLiteral("Lower%")));
+    addIndexed(lblRight, this, 2, {4800, 1200, 255, 255}, symbol(QStringLiteral(") ")));
 
-    lblPlus = symbol(add<Label>(this, QStringLiteral("lblPlus"), 5100, 960, 135, 255), QStringLiteral("+"));
-    symbol(addIndexed(lblLowerVal, this, 1, 5280, 960, 615, 255), QStringLiteral("LowerValue"));
+    lblPlus = add<Label>(this, QStringLiteral("lblPlus"), {5100, 960, 135, 255}, symbol(QStringLiteral("+")));
+    addIndexed(lblLowerVal, this, 1, {5280, 960, 615, 255}, symbol(QStringLiteral("LowerValue")));
 
-    cmdCalc = add<CommandButton>(this, QStringLiteral("cmdCalc"), 2760, 1920, 1095, 375);
-    cmdCalc->setCaption(QStringLiteral("Calculate"));
-    cmdCalc->setFontSpec(face, 9.75);
-
-    txtThreshPercent->setTabIndex(0);
-    txtLowerPersentage->setTabIndex(1);
-    txtUpperVal->setTabIndex(2);
-    txtLowerVal->setTabIndex(3);
-    txtUpperPercent->setTabIndex(4);
-    cmdCalc->setTabIndex(5);
+    cmdCalc =
+        add<CommandButton>(this, QStringLiteral("cmdCalc"), {2760, 1920, 1095, 375},
+                           {.caption = QStringLiteral("Calculate"), .font = FontSpec{.points = 9.75}, .tabIndex = 5});
 
     on(txtLowerPersentage, &TextBox::Change, this, &FrmLinInterp::txtLowerPersentage_Change);
     on(txtLowerVal, &TextBox::Change, this, &FrmLinInterp::txtLowerVal_Change);

@@ -6,9 +6,16 @@ using namespace forms;
 
 namespace {
 // Each power-law curve keeps one colour, matching its row of controls.
-constexpr std::array<OleColor, 3> CurveColor = {0x000080, 0x008000, 0x800000};
-constexpr std::array<OleColor, 3> CheckColor = {0x000080, 0x008000, 0xFF0000};
+constexpr int PowerCurves = 3;
+constexpr std::array<OleColor, PowerCurves> CurveColor = {0x000080, 0x008000, 0x800000};
+constexpr std::array<OleColor, PowerCurves> CheckColor = {0x000080, 0x008000, 0xFF0000};
 constexpr OleColor Black = 0x000000;
+// The exponent bars move b in twentieths.
+constexpr double ExponentSteps = 20;
+// The exponent rows: one every 960 twips, each a check box, its exponent
+// and its bar.
+constexpr double FirstRowTop = 3240;
+constexpr double RowSpacing = 960;
 } // namespace
 
 FrmPsychLaws::FrmPsychLaws()
@@ -24,71 +31,59 @@ FrmPsychLaws::FrmPsychLaws()
 
 void FrmPsychLaws::createControls()
 {
-    picGraph = add<PictureBox>(this, QStringLiteral("picGraph"), 3600, 120, 6000, 5635);
-    picGraph->setBackColor(SystemColor::WindowBackground);
-    picGraph->setForeColor(SystemColor::WindowText);
-    picGraph->setAutoRedraw(false);
-
+    picGraph = add<PictureBox>(
+        this, QStringLiteral("picGraph"), {3600, 120, 6000, 5635},
+        {.backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = false});
     // The vertical axis caption: one letter per line down the graph's side.
-    txtSensation = add<TextBox>(this, QStringLiteral("txtSensation"), 3000, 720, 375, 3015, true);
-    txtSensation->setFontSpec(QStringLiteral("MS Sans Serif"), 13.5);
-    txtSensation->setAlignment(TextBox::Center);
-    txtSensation->setBackColor(SystemColor::MenuBackground);
-    QString letters;
-    for (QChar c : QStringLiteral("Sensation"))
-        letters += c + QStringLiteral("\r\n");
-    txtSensation->setText(letters);
+    txtSensation = add<TextBox>(this, QStringLiteral("txtSensation"), {3000, 720, 375, 3015},
+                                {.text = QStringLiteral("S\r\ne\r\nn\r\ns\r\na\r\nt\r\ni\r\no\r\nn\r\n"),
+                                 .alignment = TextBox::Center,
+                                 .backColor = SystemColor::MenuBackground,
+                                 .font = FontSpec{.points = 13.5},
+                                 .tabIndex = 0},
+                                true);
+    lblIntensity = add<Label>(
+        this, QStringLiteral("lblIntensity"), {4920, 5729, 2895, 375},
+        {.caption = QStringLiteral("Intensity"), .alignment = Label::Center, .font = FontSpec{.points = 13.5}});
 
-    lblIntensity = add<Label>(this, QStringLiteral("lblIntensity"), 4920, 5729, 2895, 375);
-    lblIntensity->setCaption(QStringLiteral("Intensity"));
-    lblIntensity->setAlignment(Label::Center);
-    lblIntensity->setFontSpec(QStringLiteral("MS Sans Serif"), 13.5);
+    addIndexed(chkLaws, this, 0, {480, 840, 1575, 195}, {.caption = QStringLiteral("Fechner's Law"), .tabIndex = 1});
+    lblFechner = add<Label>(this, QStringLiteral("lblFechner"), {840, 1080, 1935, 255},
+                            {.caption = QStringLiteral("S=k*log(I)")});
+    lblK = add<Label>(this, QStringLiteral("lblK"), {1200, 1560, 735, 255},
+                      {.caption = QStringLiteral("k"), .alignment = Label::Center});
+    hscK = add<HScrollBar>(this, QStringLiteral("hscK"), {480, 1920, 2295, 255},
+                           {.min = 1, .max = 100, .smallChange = 1, .largeChange = 1, .value = 1, .tabIndex = 3});
 
-    addIndexed(chkLaws, this, 0, 480, 840, 1575, 195);
-    chkLaws[0]->setCaption(QStringLiteral("Fechner's Law"));
-    lblFechner = add<Label>(this, QStringLiteral("lblFechner"), 840, 1080, 1935, 255);
-    lblFechner->setCaption(QStringLiteral("S=k*log(I)"));
-    lblK = add<Label>(this, QStringLiteral("lblK"), 1200, 1560, 735, 255);
-    lblK->setCaption(QStringLiteral("k"));
-    lblK->setAlignment(Label::Center);
-    hscK = add<HScrollBar>(this, QStringLiteral("hscK"), 480, 1920, 2295, 255);
-    hscK->setRange(1, 100);
-    hscK->setValue(1);
-    hscK->setSmallChange(1);
-    hscK->setLargeChange(1);
-
-    addIndexed(chkLaws, this, 1, 480, 2520, 1935, 195);
-    chkLaws[1]->setCaption(QStringLiteral("Steven's Power Law"));
-    lblSteven = add<Label>(this, QStringLiteral("lblSteven"), 840, 2880, 1935, 255);
-    lblSteven->setCaption(QStringLiteral("S=a*I"));
+    addIndexed(chkLaws, this, 1, {480, 2520, 1935, 195},
+               {.caption = QStringLiteral("Steven's Power Law"), .tabIndex = 2});
+    lblSteven =
+        add<Label>(this, QStringLiteral("lblSteven"), {840, 2880, 1935, 255}, {.caption = QStringLiteral("S=a*I")});
     // Made after lblSteven and a little higher, so it reads as a superscript.
-    addIndexed(lblB, this, 0, 1320, 2760, 375, 255);
-    lblB[0]->setCaption(QStringLiteral("b"));
+    addIndexed(lblB, this, 0, {1320, 2760, 375, 255}, {.caption = QStringLiteral("b")});
 
-    // The three exponent rows stay hidden until the power law is chosen.
-    for (int i = 0; i < 3; ++i) {
-        const double top = 3240 + 960 * i;
-        addIndexed(chkB, this, i, 1080, top, 855, 255);
-        chkB[i]->setCaption(QStringLiteral("b - %1").arg(i + 1));
-        chkB[i]->setForeColor(CheckColor[i]);
-        chkB[i]->setVisible(false);
-        addIndexed(lblBRange, this, i, 480, top + 360, 2295, 255);
-        lblBRange[i]->setCaption(QStringLiteral("= "));
-        lblBRange[i]->setForeColor(CurveColor[i]);
-        lblBRange[i]->setAlignment(Label::Center);
-        lblBRange[i]->setVisible(false);
-        addIndexed(hscB, this, i, 480, top + 600, 2295, 255);
-        hscB[i]->setRange(1, 70);
-        hscB[i]->setValue(2);
-        hscB[i]->setSmallChange(1);
-        hscB[i]->setLargeChange(10);
-        hscB[i]->setVisible(false);
+    // The three exponent rows stay hidden until the power law is chosen;
+    // Tab goes from each row's bar to its check box.
+    for (int i = 0; i < PowerCurves; ++i) {
+        const double top = FirstRowTop + RowSpacing * i;
+        addIndexed(chkB, this, i, {1080, top, 855, 255},
+                   {.caption = QStringLiteral("b - %1").arg(i + 1),
+                    .foreColor = CheckColor[i],
+                    .tabIndex = 5 + 2 * i,
+                    .visible = false});
+        addIndexed(lblBRange, this, i, {480, top + 360, 2295, 255},
+                   {.caption = QStringLiteral("= "),
+                    .alignment = Label::Center,
+                    .foreColor = CurveColor[i],
+                    .visible = false});
+        addIndexed(hscB, this, i, {480, top + 600, 2295, 255},
+                   {.min = 1,
+                    .max = 70,
+                    .smallChange = 1,
+                    .largeChange = 10,
+                    .value = 2,
+                    .tabIndex = 4 + 2 * i,
+                    .visible = false});
     }
-
-    Control *tabOrder[] = {txtSensation, chkLaws[0], chkLaws[1], hscK,    hscB[0],
-                           chkB[0],      hscB[1],    chkB[1],    hscB[2], chkB[2]};
-    for (size_t i = 0; i < std::size(tabOrder); ++i)
-        tabOrder[i]->setTabIndex(int(i));
 
     chkLaws.on(&CheckBox::Click, this, &FrmPsychLaws::chkLaws_Click);
     on(hscK, &ScrollBar::Change, this, &FrmPsychLaws::hscK_Change);
@@ -102,6 +97,15 @@ void FrmPsychLaws::createControls()
         {"hscB(0)", "b - 1"},
         {"hscB(1)", "b - 2"},
         {"hscB(2)", "b - 3"},
+    });
+    // Each exponent is named as its check box is, and written with a
+    // leading zero (the row's own caption writes " .35").
+    describeBars({
+        {"hscK", [](const ScrollBar &bar) { return QStringLiteral("k: %1").arg(bar.Value()); }},
+        {"hscB(*)",
+         [this](const ScrollBar &bar) {
+             return QStringLiteral("%1: %2").arg(chkB[bar.Index()]->Caption(), CStr(exponent(bar.Index())));
+         }},
     });
 }
 
@@ -117,7 +121,7 @@ void FrmPsychLaws::Form_Load()
 
 double FrmPsychLaws::exponent(int i) const
 {
-    return hscB[i]->Value() / 20.0;
+    return hscB[i]->Value() / ExponentSteps;
 }
 
 QString FrmPsychLaws::exponentText(int i) const
@@ -130,7 +134,7 @@ void FrmPsychLaws::chkLaws_Click(int)
     // Either box may change; the power-law rows follow the second one only,
     // and keep their exponents and check marks while hidden.
     const bool power = chkLaws[1]->Value() == 1;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < PowerCurves; ++i) {
         if (power)
             lblBRange[i]->setCaption(exponentText(i));
         chkB[i]->setVisible(power);
@@ -183,7 +187,7 @@ void FrmPsychLaws::DrawLaws()
     }
 
     if (chkLaws[1]->Value() == 1) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < PowerCurves; ++i) {
             picGraph->setForeColor(CurveColor[i]);
             if (chkB[i]->Value() != 1)
                 continue;

@@ -30,6 +30,34 @@ constexpr std::array<RegionLook, 4> Looks = {{
 
 constexpr double NoiseMean = 2.5;
 
+// The sensory-strength axis runs from 0 to 12 across the plot; the scroll
+// bars move d' and the criterion in twentieths of one of its units.
+constexpr int AxisUnits = 12;
+constexpr double StepsPerUnit = 20;
+
+// The signal-plus-noise caption stands this far (twips) beside its peak.
+constexpr double CaptionOffset = 520;
+
+// What a scroll bar's value stands for, as the box beside it shows it.
+QString barNumber(const ScrollBar &bar)
+{
+    return CStr(bar.Value() / StepsPerUnit);
+}
+
+// The cells of the two-by-two table of outcomes: centred captions with a
+// single-line border, flat (a region's hatching is off), on the window's
+// colours.
+Label::Design outcomeCell(const QString &caption, const std::optional<QString> &toolTip = std::nullopt)
+{
+    return {.caption = caption,
+            .alignment = Label::Center,
+            .borderStyle = 1,
+            .appearance = 0,
+            .backColor = SystemColor::WindowBackground,
+            .foreColor = SystemColor::WindowText,
+            .toolTip = toolTip};
+}
+
 // The caption beside the signal-plus-noise peak is kept within this many
 // twips of the plot: further out it is out of sight anyway, and a d' of
 // 9e99 would put it beyond any pixel coordinate.
@@ -51,94 +79,72 @@ FrmSTDBasic::FrmSTDBasic()
 
 void FrmSTDBasic::createControls()
 {
-    picPlotArea = add<PictureBox>(this, QStringLiteral("picPlotArea"), 120, 120, 7990, 2990);
-    picPlotArea->setBackColor(SystemColor::WindowBackground);
-    picPlotArea->setForeColor(SystemColor::WindowText);
-    picPlotArea->setAutoRedraw(true);
+    picPlotArea = add<PictureBox>(this, QStringLiteral("picPlotArea"), {120, 120, 7990, 2990},
+                                  {.backColor = SystemColor::WindowBackground,
+                                   .foreColor = SystemColor::WindowText,
+                                   .autoRedraw = true,
+                                   .tabIndex = 2});
+    lblNoise = add<Label>(
+        picPlotArea, QStringLiteral("lblNoise"), {720, 360, 495, 255},
+        {.caption = QStringLiteral("Noise"), .backStyle = 0, .foreColor = 0x0000FF, .font = FontSpec{.bold = true}});
+    txtSigNoise = add<TextBox>(picPlotArea, QStringLiteral("txtSigNoise"), {2400, 360, 615, 615},
+                               {.text = QStringLiteral("Signal\r\n+\r\nNoise\r\n"),
+                                .alignment = TextBox::Center,
+                                .borderStyle = 0,
+                                .backColor = 0xFFFFFF,
+                                .foreColor = 0xFFFF00,
+                                .font = FontSpec{.bold = true},
+                                .tabIndex = 5},
+                               true);
 
-    lblNoise = add<Label>(picPlotArea, QStringLiteral("lblNoise"), 720, 360, 495, 255);
-    lblNoise->setCaption(QStringLiteral("Noise"));
-    lblNoise->setForeColor(0x0000FF);
-    lblNoise->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
-    lblNoise->setBackStyle(0);
-
-    txtSigNoise = add<TextBox>(picPlotArea, QStringLiteral("txtSigNoise"), 2400, 360, 615, 615, true);
-    txtSigNoise->setText(QStringLiteral("Signal\r\n+\r\nNoise\r\n"));
-    txtSigNoise->setAlignment(TextBox::Center);
-    txtSigNoise->setBorderStyle(0);
-    txtSigNoise->setBackColor(0xFFFFFF);
-    txtSigNoise->setForeColor(0xFFFF00);
-    txtSigNoise->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
-
-    constexpr std::array<double, 13> axisLefts = {120,  755,  1430, 2090, 2765, 3425, 4085,
-                                                  4745, 5385, 6080, 6730, 7400, 8075};
-    for (int i = 0; i < 13; ++i) {
-        addIndexed(lblXaxis, this, i, axisLefts[i], 3240, i < 10 ? 135 : 255, 255);
-        lblXaxis[i]->setCaption(QString::number(i));
-        lblXaxis[i]->setBackColor(0xFFFFFF);
-    }
-    lblSensoryStrength = add<Label>(this, QStringLiteral("lblSensoryStrength"), 2760, 3480, 2535, 255);
-    lblSensoryStrength->setCaption(QStringLiteral("Sensory Strength"));
-    lblSensoryStrength->setBackColor(0xFFFFFF);
+    // The axis numbers 0 to 12, each centred under its tick.
+    constexpr std::array<double, AxisUnits + 1> axisLefts = {120,  755,  1430, 2090, 2765, 3425, 4085,
+                                                             4745, 5385, 6080, 6730, 7400, 8075};
+    for (int i = 0; i <= AxisUnits; ++i)
+        addIndexed(lblXaxis, this, i, {axisLefts[i], 3240, i < 10 ? 135.0 : 255.0, 255},
+                   {.caption = QString::number(i), .backColor = 0xFFFFFF});
+    lblSensoryStrength = add<Label>(this, QStringLiteral("lblSensoryStrength"), {2760, 3480, 2535, 255},
+                                    {.caption = QStringLiteral("Sensory Strength"), .backColor = 0xFFFFFF});
     linXaxis = addLine(this, QStringLiteral("linXaxis"), 120, 3120, 8120, 3120);
     linYaxis = addLine(this, QStringLiteral("linYaxis"), 120, 120, 120, 3120);
 
-    dpLabel = add<Label>(this, QStringLiteral("dpLabel"), 600, 4320, 135, 195);
-    dpLabel->setCaption(QStringLiteral("d'"));
-    dpLabel->setAlignment(Label::Center);
-    dpvalue = add<TextBox>(this, QStringLiteral("dpvalue"), 960, 4275, 735, 285);
-    dpvalue->setText(QStringLiteral("1"));
-    dpvalue->setAlignment(TextBox::RightJustify);
-    dpvalue->setMaxLength(4);
-    dpvalue->setToolTipText(QStringLiteral("Enter your value for d' here.  Watch the graph change above."));
-    hscDPrime = add<HScrollBar>(this, QStringLiteral("hscDPrime"), 1920, 4290, 2535, 255);
-    hscDPrime->setRange(0, 140);
-    hscDPrime->setSmallChange(1);
-    hscDPrime->setLargeChange(20);
-    hscDPrime->setValue(20);
+    dpLabel = add<Label>(this, QStringLiteral("dpLabel"), {600, 4320, 135, 195},
+                         {.caption = QStringLiteral("d'"), .alignment = Label::Center});
+    dpvalue = add<TextBox>(this, QStringLiteral("dpvalue"), {960, 4275, 735, 285},
+                           {.text = QStringLiteral("1"),
+                            .alignment = TextBox::RightJustify,
+                            .maxLength = 4,
+                            .tabIndex = 0,
+                            .toolTip = QStringLiteral("Enter your value for d' here.  Watch the graph change above.")});
+    hscDPrime =
+        add<HScrollBar>(this, QStringLiteral("hscDPrime"), {1920, 4290, 2535, 255},
+                        {.min = 0, .max = 140, .smallChange = 1, .largeChange = 20, .value = 20, .tabIndex = 3});
 
-    BetaLabel = add<Label>(this, QStringLiteral("BetaLabel"), 240, 4845, 585, 195);
-    BetaLabel->setCaption(QStringLiteral("Criterion"));
-    BetaLabel->setAlignment(Label::Center);
-    BetaValue = add<TextBox>(this, QStringLiteral("BetaValue"), 960, 4800, 735, 285);
-    BetaValue->setText(QStringLiteral("1"));
-    BetaValue->setAlignment(TextBox::RightJustify);
-    BetaValue->setMaxLength(4);
-    hscBeta = add<HScrollBar>(this, QStringLiteral("hscBeta"), 1920, 4815, 2535, 255);
-    hscBeta->setRange(0, 240);
-    hscBeta->setSmallChange(1);
-    hscBeta->setLargeChange(20);
-    hscBeta->setValue(60);
+    BetaLabel = add<Label>(this, QStringLiteral("BetaLabel"), {240, 4845, 585, 195},
+                           {.caption = QStringLiteral("Criterion"), .alignment = Label::Center});
+    BetaValue =
+        add<TextBox>(this, QStringLiteral("BetaValue"), {960, 4800, 735, 285},
+                     {.text = QStringLiteral("1"), .alignment = TextBox::RightJustify, .maxLength = 4, .tabIndex = 1});
+    hscBeta = add<HScrollBar>(this, QStringLiteral("hscBeta"), {1920, 4815, 2535, 255},
+                              {.min = 0, .max = 240, .smallChange = 1, .largeChange = 20, .value = 60, .tabIndex = 4});
 
     // The two-by-two table of outcomes: each caption above its value.
-    const auto cell = [this](const char *name, double left, double top, const QString &text) {
-        auto *label = add<Label>(this, QString::fromLatin1(name), left, top, 1095, 255);
-        label->setCaption(text);
-        label->setAlignment(Label::Center);
-        label->setBorderStyle(1);
-        label->setAppearance(0);
-        label->setBackColor(SystemColor::WindowBackground);
-        label->setForeColor(SystemColor::WindowText);
-        return label;
-    };
-    HitsLabel = cell("HitsLabel", 4920, 4080, QStringLiteral("% &Hits"));
-    HitsLabel->setToolTipText(QStringLiteral("Click here to show the region for hits."));
-    FalseAlarmLabel = cell("FalseAlarmLabel", 6000, 4080, QStringLiteral("% &False Alarms"));
-    FalseAlarmLabel->setToolTipText(QStringLiteral("Click here to see the region for false alarms."));
-    Hits = cell("Hits", 4920, 4320, QStringLiteral("1"));
-    FalseAlarms = cell("FalseAlarms", 6000, 4320, QStringLiteral("2"));
-    MissesLabel = cell("MissesLabel", 4920, 4560, QStringLiteral("% &Misses"));
-    MissesLabel->setToolTipText(QStringLiteral("Click here to see the region for misses."));
-    CorrectRejectionLabel = cell("CorrectRejectionLabel", 6000, 4560, QStringLiteral("% &CR"));
-    Misses = cell("Misses", 4920, 4800, QStringLiteral("3"));
-    CR = cell("CR", 6000, 4800, QStringLiteral("4"));
-
-    dpvalue->setTabIndex(0);
-    BetaValue->setTabIndex(1);
-    picPlotArea->setTabIndex(2);
-    hscDPrime->setTabIndex(3);
-    hscBeta->setTabIndex(4);
-    txtSigNoise->setTabIndex(5);
+    HitsLabel =
+        add<Label>(this, QStringLiteral("HitsLabel"), {4920, 4080, 1095, 255},
+                   outcomeCell(QStringLiteral("% &Hits"), QStringLiteral("Click here to show the region for hits.")));
+    FalseAlarmLabel = add<Label>(this, QStringLiteral("FalseAlarmLabel"), {6000, 4080, 1095, 255},
+                                 outcomeCell(QStringLiteral("% &False Alarms"),
+                                             QStringLiteral("Click here to see the region for false alarms.")));
+    Hits = add<Label>(this, QStringLiteral("Hits"), {4920, 4320, 1095, 255}, outcomeCell(QStringLiteral("1")));
+    FalseAlarms =
+        add<Label>(this, QStringLiteral("FalseAlarms"), {6000, 4320, 1095, 255}, outcomeCell(QStringLiteral("2")));
+    MissesLabel = add<Label>(
+        this, QStringLiteral("MissesLabel"), {4920, 4560, 1095, 255},
+        outcomeCell(QStringLiteral("% &Misses"), QStringLiteral("Click here to see the region for misses.")));
+    CorrectRejectionLabel = add<Label>(this, QStringLiteral("CorrectRejectionLabel"), {6000, 4560, 1095, 255},
+                                       outcomeCell(QStringLiteral("% &CR")));
+    Misses = add<Label>(this, QStringLiteral("Misses"), {4920, 4800, 1095, 255}, outcomeCell(QStringLiteral("3")));
+    CR = add<Label>(this, QStringLiteral("CR"), {6000, 4800, 1095, 255}, outcomeCell(QStringLiteral("4")));
 
     on(hscDPrime, &ScrollBar::Change, this, &FrmSTDBasic::hscDPrime_Change);
     on(hscDPrime, &ScrollBar::Scroll, this, &FrmSTDBasic::hscDPrime_Scroll);
@@ -153,6 +159,10 @@ void FrmSTDBasic::createControls()
     setSpokenNames({
         {"picPlotArea", "signal detection plot"},
         {"txtSigNoise", "Signal + Noise"},
+    });
+    describeBars({
+        {"hscDPrime", [](const ScrollBar &bar) { return QStringLiteral("d': %1").arg(barNumber(bar)); }},
+        {"hscBeta", [](const ScrollBar &bar) { return QStringLiteral("Criterion: %1").arg(barNumber(bar)); }},
     });
 }
 
@@ -217,15 +227,15 @@ void FrmSTDBasic::RedrawPlot()
     DrawNormalCurve(NoiseMean, 1, *picPlotArea, 255, 0, 0);
     DrawNormalCurve(DPrime + NoiseMean, 1, *picPlotArea, 0, 255, 255);
     // The criterion line is drawn after the curves so it stays visible.
-    const double x = c * W / 12;
+    const double x = c * W / AxisUnits;
     picPlotArea->Line(x, 0, x, H, RGB(255, 125, 0));
 
     // The caption stands right of the signal-plus-noise peak, or left of it
     // when the peak is too near the right edge.
-    const double peak = (DPrime + NoiseMean) * W / 12;
-    double p = peak + 520;
+    const double peak = (DPrime + NoiseMean) * W / AxisUnits;
+    double p = peak + CaptionOffset;
     if (p > W)
-        p = peak - 520;
+        p = peak - CaptionOffset;
     txtSigNoise->setForeColor(RGB(255, 255, 0));
     txtSigNoise->setLeft(std::clamp(p, -CaptionReach, CaptionReach));
 
@@ -264,28 +274,27 @@ Label *FrmSTDBasic::caption(Region region) const
 
 void FrmSTDBasic::hscDPrime_Change()
 {
-    dpvalue->setText(CStr(hscDPrime->Value() / 20.0));
-    DPrime = CDbl(dpvalue->Text());
+    hscDPrime_Scroll();
     UpdatePercentages();
     RedrawPlot();
 }
 
 void FrmSTDBasic::hscDPrime_Scroll()
 {
-    dpvalue->setText(CStr(hscDPrime->Value() / 20.0));
+    dpvalue->setText(barNumber(*hscDPrime));
     DPrime = CDbl(dpvalue->Text());
 }
 
 void FrmSTDBasic::hscBeta_Change()
 {
-    BetaValue->setText(CStr(hscBeta->Value() / 20.0));
+    hscBeta_Scroll();
     UpdatePercentages();
     RedrawPlot();
 }
 
 void FrmSTDBasic::hscBeta_Scroll()
 {
-    BetaValue->setText(CStr(hscBeta->Value() / 20.0));
+    BetaValue->setText(barNumber(*hscBeta));
 }
 
 // ---------------------------------------------------------------------------
@@ -295,7 +304,7 @@ void FrmSTDBasic::hscBeta_Scroll()
 
 void FrmSTDBasic::dpvalue_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii != 13)
+    if (KeyAscii != KeyCode::Enter)
         return;
     KeyAscii = 0;
     try {
@@ -312,7 +321,7 @@ void FrmSTDBasic::dpvalue_KeyPress(int &KeyAscii)
 
 void FrmSTDBasic::BetaValue_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii != 13)
+    if (KeyAscii != KeyCode::Enter)
         return;
     KeyAscii = 0;
     double c = Criterion;

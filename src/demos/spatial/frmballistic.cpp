@@ -18,22 +18,17 @@ FrmBallistic::FrmBallistic()
 
 void FrmBallistic::createControls()
 {
-    picLeft = add<PictureBox>(this, QStringLiteral("picLeft"), 240, 480, 735, 735);
-    picLeft->setBackColor(SquareRed);
-    picLeft->setVisible(false);
-    picRight = add<PictureBox>(this, QStringLiteral("picRight"), 4440, 480, 735, 735);
-    picRight->setBackColor(SquareRed);
-    picRight->setVisible(false);
-    lblDuration = add<Label>(this, QStringLiteral("lblDuration"), 600, 1560, 1575, 255);
-    lblDuration->setCaption(QStringLiteral("Short Stimuls Duration"));
+    picLeft = add<PictureBox>(this, QStringLiteral("picLeft"), {240, 480, 735, 735},
+                              {.backColor = SquareRed, .visible = false});
+    picRight = add<PictureBox>(this, QStringLiteral("picRight"), {4440, 480, 735, 735},
+                               {.backColor = SquareRed, .visible = false});
+    lblDuration = add<Label>(this, QStringLiteral("lblDuration"), {600, 1560, 1575, 255},
+                             {.caption = QStringLiteral("Short Stimuls Duration")});
     // The short flash in ms; read afresh at every right-hand flash.
-    hscStimDur = add<HScrollBar>(this, QStringLiteral("hscStimDur"), 2280, 1560, 2415, 255);
-    hscStimDur->setRange(50, 500);
-    hscStimDur->setSmallChange(1);
-    hscStimDur->setLargeChange(1);
-    hscStimDur->setValue(100);
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 2520, 1920, 855, 375);
-    cmdStart->setCaption(QStringLiteral("Start"));
+    hscStimDur = add<HScrollBar>(this, QStringLiteral("hscStimDur"), {2280, 1560, 2415, 255},
+                                 {.min = 50, .max = 500, .smallChange = 1, .largeChange = 1, .value = 100});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {2520, 1920, 855, 375},
+                                  {.caption = QStringLiteral("Start")});
     timStimDur = addTimer(QStringLiteral("timStimDur"), 1000, false);
 
     on(cmdStart, &CommandButton::Click, this, &FrmBallistic::cmdStart_Click);
@@ -41,6 +36,10 @@ void FrmBallistic::createControls()
     setSpokenNames({
         {"picLeft", "left square"},
         {"picRight", "right square"},
+    });
+    describeBars({
+        {"hscStimDur",
+         [](const ScrollBar &bar) { return QStringLiteral("Short stimulus duration: %1 ms").arg(bar.Value()); }},
     });
 }
 

@@ -17,39 +17,25 @@ FrmBasicLight::FrmBasicLight()
 
 void FrmBasicLight::createControls()
 {
-    picLight = add<PictureBox>(this, QStringLiteral("picLight"), 360, 120, 6855, 3135);
-    picLight->setBackColor(0x000000);
-    picLight->setForeColor(0x0000FF);
-    picLight->setAutoRedraw(true);
+    picLight = add<PictureBox>(this, QStringLiteral("picLight"), {360, 120, 6855, 3135},
+                               {.backColor = 0x000000, .foreColor = 0x0000FF, .autoRedraw = true});
     // A child of the box, so it is painted over the wave and stays visible
     // even when the wave is black.
-    linZeroLine = addLine(picLight, QStringLiteral("linZeroLine"), 0, 1560, 6840, 1560);
-    linZeroLine->setBorderColor(0xFFFFFF);
-
+    linZeroLine = addLine(picLight, QStringLiteral("linZeroLine"), 0, 1560, 6840, 1560, {.borderColor = 0xFFFFFF});
     // The largest amplitude at the top: Min 25, Max 0.
-    vscAmp = add<VScrollBar>(this, QStringLiteral("vscAmp"), 0, 120, 255, 3135);
-    vscAmp->setRange(25, 0);
-    vscAmp->setSmallChange(1);
-    vscAmp->setLargeChange(5);
-    vscAmp->setValue(25);
-
-    hscFreq = add<HScrollBar>(this, QStringLiteral("hscFreq"), 360, 3360, 6855, 255);
-    hscFreq->setRange(460, 750);
-    hscFreq->setSmallChange(1);
-    hscFreq->setLargeChange(20);
-    hscFreq->setValue(460);
-
-    lblWaveTitle = add<Label>(this, QStringLiteral("lblWaveTitle"), 1680, 3840, 1335, 255);
-    lblWaveTitle->setCaption(QStringLiteral("Wavelength"));
-    lblWaveTitle->setFontSpec(QStringLiteral("MS Sans Serif"), 9.75, true);
-
-    picShowColor = add<PictureBox>(this, QStringLiteral("picShowColor"), 3240, 3840, 1455, 855);
-    picShowColor->setBackColor(0x0000FF);
-
-    lblWavelength = add<Label>(this, QStringLiteral("lblWavelength"), 1680, 4200, 1335, 255);
-    lblWavelength->setCaption(QStringLiteral("Label1"));
-    lblWavelength->setAlignment(Label::Center);
-    lblWavelength->setFontSpec(QStringLiteral("MS Sans Serif"), 9.75, true, true);
+    vscAmp = add<VScrollBar>(this, QStringLiteral("vscAmp"), {0, 120, 255, 3135},
+                             {.min = 25, .max = 0, .smallChange = 1, .largeChange = 5, .value = 25});
+    hscFreq = add<HScrollBar>(this, QStringLiteral("hscFreq"), {360, 3360, 6855, 255},
+                              {.min = 460, .max = 750, .smallChange = 1, .largeChange = 20, .value = 460});
+    lblWaveTitle =
+        add<Label>(this, QStringLiteral("lblWaveTitle"), {1680, 3840, 1335, 255},
+                   {.caption = QStringLiteral("Wavelength"), .font = FontSpec{.points = 9.75, .bold = true}});
+    picShowColor =
+        add<PictureBox>(this, QStringLiteral("picShowColor"), {3240, 3840, 1455, 855}, {.backColor = 0x0000FF});
+    lblWavelength = add<Label>(this, QStringLiteral("lblWavelength"), {1680, 4200, 1335, 255},
+                               {.caption = QStringLiteral("Label1"),
+                                .alignment = Label::Center,
+                                .font = FontSpec{.points = 9.75, .bold = true, .italic = true}});
 
     // Change only: a dragged thumb takes effect when it is released.
     on(hscFreq, &ScrollBar::Change, this, &FrmBasicLight::hscFreq_Change);
@@ -58,6 +44,10 @@ void FrmBasicLight::createControls()
         {"picLight", "light wave"},
         {"vscAmp", "Amplitude"},
         {"picShowColor", "colour of the light"},
+    });
+    describeBars({
+        {"hscFreq", [](const ScrollBar &bar) { return QStringLiteral("Wavelength: %1 nm").arg(CStr(bar.Value())); }},
+        {"vscAmp", [](const ScrollBar &bar) { return QStringLiteral("Amplitude: %1").arg(bar.Value()); }},
     });
 }
 

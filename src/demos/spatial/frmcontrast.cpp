@@ -28,11 +28,12 @@ void FrmContrast::createControls()
         // 10455 x 5775 twips: 18441 x 10186 hundredths of a millimetre.
         uctCorvane1->Move(120, 120, 10455, 5775);
     } catch (const RuntimeError &error) {
-        lblNoControl = add<Label>(this, QStringLiteral("lblNoControl"), 120, 120, 10455, 5775);
-        lblNoControl->setAlignment(Label::Center);
-        lblNoControl->setFontSpec(QStringLiteral("MS Sans Serif"), 9.75);
-        lblNoControl->setCaption(QStringLiteral("The contrast-sensitivity grating (%1) cannot be shown: its library %2 "
-                                                "could not be used.\n\n%3")
-                                     .arg(ControlClass, componentLibraryFile(ControlLibrary), error.message()));
+        lblNoControl = add<Label>(
+            this, QStringLiteral("lblNoControl"), {120, 120, 10455, 5775},
+            {.caption = QStringLiteral("The contrast-sensitivity grating (%1) cannot be shown: its library %2 "
+                                       "could not be used.\n\n%3")
+                            .arg(ControlClass, componentLibraryFile(ControlLibrary), error.message()),
+             .alignment = Label::Center,
+             .font = FontSpec{.points = 9.75}});
     }
 }

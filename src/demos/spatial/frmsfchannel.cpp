@@ -11,16 +11,36 @@ using modDrawNormal::NormalDensity;
 namespace {
 // The channel: a bell over the log-frequency axis (0 to 12 across the
 // plot) peaking at 6.
+constexpr double AxisUnits = 12;
 constexpr double ChannelPeak = 6;
 constexpr double ChannelSd = 3;
 constexpr double StandardContrast = 0.5;
 // The firing-rate bars grow upward from this line.
 constexpr double BarBase = 2800;
 
-// Where the comparison sits on the log-frequency axis.
+// The picture boxes a plot or a grating is drawn in: white, drawn on in
+// the window-text colour, and kept when covered.
+const PictureBox::Design WhiteBox{
+    .backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = true};
+
+// Where the comparison sits on the log-frequency axis: a tenth of a unit
+// a step of its bar.
 double comparisonPosition(int v)
 {
     return (v - 1) / 10.0;
+}
+
+// How many cycles the comparison grating has across its box: twenty
+// steps of its bar to an octave.
+double comparisonCycles(int v)
+{
+    return std::pow(2.0, v / 20.0);
+}
+
+// The comparison's contrast: its bar is in percent.
+double comparisonContrast(int p)
+{
+    return p / 100.0;
 }
 } // namespace
 
@@ -35,57 +55,33 @@ FrmSFChannel::FrmSFChannel()
 
 void FrmSFChannel::createControls()
 {
-    const auto whiteBox = [this](const QString &name, double left, double top, double width, double height) {
-        auto *box = add<PictureBox>(this, name, left, top, width, height);
-        box->setBackColor(SystemColor::WindowBackground);
-        box->setForeColor(SystemColor::WindowText);
-        box->setAutoRedraw(true);
-        return box;
-    };
-    picChannel = whiteBox(QStringLiteral("picChannel"), 240, 0, 2895, 2415);
-
-    Label1 = add<Label>(this, QStringLiteral("Label1"), 480, 2520, 1935, 255);
-    Label1->setCaption(QStringLiteral("Log Spatial Frequency"));
-    Label1->setAlignment(Label::Center);
-    Label3 = add<Label>(this, QStringLiteral("Label3"), 3360, 360, 1095, 255);
-    Label3->setCaption(QStringLiteral("Standard"));
-    Label3->setBackColor(SystemColor::WindowBackground);
-    Label4 = add<Label>(this, QStringLiteral("Label4"), 3360, 600, 1095, 255);
-    Label4->setCaption(QStringLiteral("Comparison"));
-    Label4->setBackColor(SystemColor::WindowBackground);
-    Label4->setForeColor(0xFFFF00);
-    Label4->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label2 = add<Label>(this, QStringLiteral("Label2"), 3360, 1560, 1215, 255);
-    Label2->setCaption(QStringLiteral("Firing Rate"));
-    Label2->setAlignment(Label::Center);
-
+    picChannel = add<PictureBox>(this, QStringLiteral("picChannel"), {240, 0, 2895, 2415}, WhiteBox);
+    Label1 = add<Label>(this, QStringLiteral("Label1"), {480, 2520, 1935, 255},
+                        {.caption = QStringLiteral("Log Spatial Frequency"), .alignment = Label::Center});
+    Label3 = add<Label>(this, QStringLiteral("Label3"), {3360, 360, 1095, 255},
+                        {.caption = QStringLiteral("Standard"), .backColor = SystemColor::WindowBackground});
+    Label4 = add<Label>(this, QStringLiteral("Label4"), {3360, 600, 1095, 255},
+                        {.caption = QStringLiteral("Comparison"),
+                         .backColor = SystemColor::WindowBackground,
+                         .foreColor = 0xFFFF00,
+                         .font = FontSpec{.bold = true}});
+    Label2 = add<Label>(this, QStringLiteral("Label2"), {3360, 1560, 1215, 255},
+                        {.caption = QStringLiteral("Firing Rate"), .alignment = Label::Center});
     // The standard's bar black, the comparison's cyan like its label.
-    addIndexed(picAct, this, 0, 3480, 1800, 135, 1000);
-    picAct[0]->setBackColor(0x000000);
-    addIndexed(picAct, this, 1, 4200, 1800, 135, 1000);
-    picAct[1]->setBackColor(0xFFFF00);
-
-    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), 5040, 480, 975, 255);
-    cmdReset->setCaption(QStringLiteral("Reset"));
-    lblMatch = add<Label>(this, QStringLiteral("lblMatch"), 5280, 2040, 1575, 495);
-    lblMatch->setCaption(QStringLiteral("Match"));
-    lblMatch->setForeColor(0x0000FF);
-    lblMatch->setFontSpec(QStringLiteral("MS Sans Serif"), 18, true);
-
-    picStandard = whiteBox(QStringLiteral("picStandard"), 240, 2880, 3615, 2535);
-    picComparison = whiteBox(QStringLiteral("picComparison"), 3960, 2880, 3615, 2535);
-
-    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), 3960, 5520, 3615, 255);
-    hscSF->setRange(1, 120);
-    hscSF->setSmallChange(1);
-    hscSF->setLargeChange(10);
-    hscSF->setValue(1);
+    addIndexed(picAct, this, 0, {3480, 1800, 135, 1000}, {.backColor = 0x000000});
+    addIndexed(picAct, this, 1, {4200, 1800, 135, 1000}, {.backColor = 0xFFFF00});
+    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), {5040, 480, 975, 255},
+                                  {.caption = QStringLiteral("Reset")});
+    lblMatch = add<Label>(
+        this, QStringLiteral("lblMatch"), {5280, 2040, 1575, 495},
+        {.caption = QStringLiteral("Match"), .foreColor = 0x0000FF, .font = FontSpec{.points = 18, .bold = true}});
+    picStandard = add<PictureBox>(this, QStringLiteral("picStandard"), {240, 2880, 3615, 2535}, WhiteBox);
+    picComparison = add<PictureBox>(this, QStringLiteral("picComparison"), {3960, 2880, 3615, 2535}, WhiteBox);
+    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), {3960, 5520, 3615, 255},
+                            {.min = 1, .max = 120, .smallChange = 1, .largeChange = 10, .value = 1});
     // Full contrast at the top.
-    vscContrast = add<VScrollBar>(this, QStringLiteral("vscContrast"), 7680, 2880, 255, 2535);
-    vscContrast->setRange(100, 0);
-    vscContrast->setSmallChange(1);
-    vscContrast->setLargeChange(10);
-    vscContrast->setValue(100);
+    vscContrast = add<VScrollBar>(this, QStringLiteral("vscContrast"), {7680, 2880, 255, 2535},
+                                  {.min = 100, .max = 0, .smallChange = 1, .largeChange = 10, .value = 100});
 
     on(cmdReset, &CommandButton::Click, this, &FrmSFChannel::cmdReset_Click);
     on(hscSF, &ScrollBar::Change, this, &FrmSFChannel::hscSF_Change);
@@ -100,6 +96,15 @@ void FrmSFChannel::createControls()
         {"picComparison", "comparison grating"},
         {"hscSF", "Comparison spatial frequency"},
         {"vscContrast", "Comparison contrast"},
+    });
+    describeBars({
+        {"hscSF",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Comparison spatial frequency: %1 cycles")
+                 .arg(QString::number(comparisonCycles(bar.Value()), 'f', 1));
+         }},
+        {"vscContrast",
+         [](const ScrollBar &bar) { return QStringLiteral("Comparison contrast: %1 %").arg(bar.Value()); }},
     });
 }
 
@@ -130,7 +135,7 @@ void FrmSFChannel::cmdReset_Click()
 void FrmSFChannel::hscSF_Change()
 {
     const int v = hscSF->Value();
-    modCorvane::DrawGrating(*picComparison, std::pow(2.0, v / 20.0), vscContrast->Value() / 100.0);
+    modCorvane::DrawGrating(*picComparison, comparisonCycles(v), comparisonContrast(vscContrast->Value()));
     UpdateChannelResponse();
 }
 
@@ -152,7 +157,7 @@ void FrmSFChannel::UpdateChannelResponse()
     const double zc = comparisonPosition(hscSF->Value());
     const double W = picChannel->Width();
     const double H = picChannel->Height();
-    const double unit = CSng(W / 12.0);
+    const double unit = CSng(W / AxisUnits);
     picChannel->Cls();
 
     picChannel->setForeColor(RGB(256, 128, 0)); // orange: red 256 counts as 255
@@ -171,7 +176,7 @@ void FrmSFChannel::UpdateChannelResponse()
 
     // Each bar shows its rate as a share of the channel's peak sensitivity,
     // to two decimals, 1000 twips for the whole peak.
-    const double rc = NormalDensity(ChannelPeak, ChannelSd, zc) * (vscContrast->Value() / 100.0);
+    const double rc = NormalDensity(ChannelPeak, ChannelSd, zc) * comparisonContrast(vscContrast->Value());
     const double rs = NormalDensity(ChannelPeak, ChannelSd, T) * StandardContrast;
     const double peak = NormalDensity(ChannelPeak, ChannelSd, ChannelPeak);
     const double rates[] = {rs, rc};

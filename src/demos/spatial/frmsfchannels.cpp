@@ -25,6 +25,25 @@ constexpr double BarBase = 6040;
 // The apparent frequency is searched in these steps.
 constexpr double SearchStep = 0.01;
 
+// The plot is 12 units of log spatial frequency wide; the input's bar
+// moves a tenth of a unit a step, and twenty steps make an octave.
+constexpr double AxisUnits = 12;
+
+double inputPosition(int v)
+{
+    return (v - 1) / 10.0;
+}
+
+double inputCycles(int v)
+{
+    return std::pow(2.0, v / 20.0);
+}
+
+// The picture boxes a plot or a grating is drawn in: white, drawn on in
+// the window-text colour, and kept when covered.
+const PictureBox::Design WhiteBox{
+    .backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = true};
+
 const QString AdaptCaption = QStringLiteral("Adapt");
 const QString RestoreCaption = QStringLiteral("Restore");
 } // namespace
@@ -40,70 +59,50 @@ FrmSFChannels::FrmSFChannels()
 
 void FrmSFChannels::createControls()
 {
-    const auto label = [this](const QString &name, double left, double top, double width, double height,
-                              const QString &caption, int alignment = Label::LeftJustify) {
-        auto *l = add<Label>(this, name, left, top, width, height);
-        l->setCaption(caption);
-        l->setAlignment(alignment);
-        return l;
-    };
-    const auto whiteBox = [this](const QString &name, double left, double top, double width, double height) {
-        auto *box = add<PictureBox>(this, name, left, top, width, height);
-        box->setBackColor(SystemColor::WindowBackground);
-        box->setForeColor(SystemColor::WindowText);
-        box->setAutoRedraw(true);
-        return box;
-    };
-    // A coloured caption on white, its colour the one of its marker.
-    const auto markerLabel = [&](const QString &name, double top, const QString &caption, OleColor colour) {
-        auto *l = label(name, 120, top, 2535, 255, caption);
-        l->setForeColor(colour);
-        l->setBackColor(0xFFFFFF);
-        return l;
-    };
-    const auto bar = [this](const QString &name, double left, OleColor colour) {
-        auto *box = add<PictureBox>(this, name, left, 5040, 135, 1000);
-        box->setBackColor(colour);
-        return box;
-    };
-
-    Label4 = label(QStringLiteral("Label4"), 1080, 120, 255, 255, QStringLiteral("A"));
-    Label5 = label(QStringLiteral("Label5"), 1920, 120, 255, 255, QStringLiteral("B"), Label::Center);
-    Label6 = label(QStringLiteral("Label6"), 2760, 120, 255, 255, QStringLiteral("C"), Label::RightJustify);
-    picChannels = whiteBox(QStringLiteral("picChannels"), 240, 360, 3615, 3375);
-    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), 240, 3840, 3615, 255);
-    hscSF->setRange(1, 120);
-    hscSF->setSmallChange(1);
-    hscSF->setLargeChange(10);
-    hscSF->setValue(1);
-    Label1 =
-        label(QStringLiteral("Label1"), 1080, 4200, 1935, 255, QStringLiteral("Log Spatial Frequency"), Label::Center);
-    lblInput = markerLabel(QStringLiteral("lblInput"), 4440, QStringLiteral("Grating Spatial Frequency"), 0x00FF00);
-    lblAdaptSF =
-        markerLabel(QStringLiteral("lblAdaptSF"), 4680, QStringLiteral("Spatial Frequency it Appears"), 0x0000FF);
-    lblAdaptSF->setVisible(false);
-    lblAdaptedSF =
-        markerLabel(QStringLiteral("lblAdaptedSF"), 4920, QStringLiteral("Spatial Frequency Adapted to"), 0xFF00FF);
-    lblAdaptedSF->setVisible(false);
-    Label2 =
-        label(QStringLiteral("Label2"), 2760, 4440, 1455, 495, QStringLiteral("Relative Firing Rates"), Label::Center);
-    picAact = bar(QStringLiteral("picAact"), 3000, 0x0080FF);
-    picBact = bar(QStringLiteral("picBact"), 3360, 0xFF0000);
-    picCact = bar(QStringLiteral("picCact"), 3720, 0x808000);
-    Label3 = label(QStringLiteral("Label3"), 3000, 6120, 255, 255, QStringLiteral("A:"));
-    Label7 = label(QStringLiteral("Label7"), 3360, 6120, 255, 255, QStringLiteral("B:"));
-    Label8 = label(QStringLiteral("Label8"), 3720, 6120, 255, 255, QStringLiteral("C:"));
-    cmdAdapt = add<CommandButton>(this, QStringLiteral("cmdAdapt"), 5640, 120, 1095, 255);
-    cmdAdapt->setCaption(AdaptCaption);
-    picGrating = whiteBox(QStringLiteral("picGrating"), 4320, 480, 3615, 2535);
-    lblUnadapt =
-        label(QStringLiteral("lblUnadapt"), 5160, 3120, 2055, 255, QStringLiteral("Unadapted or Input Grating"));
-    lblUnadapt->setVisible(false);
-    picAdapt = whiteBox(QStringLiteral("picAdapt"), 4320, 3480, 3615, 2535);
-    picAdapt->setVisible(false);
-    lblAdapt = label(QStringLiteral("lblAdapt"), 4920, 6120, 2535, 255, QStringLiteral("Adapted Appearance of Grating"),
-                     Label::Center);
-    lblAdapt->setVisible(false);
+    Label4 = add<Label>(this, QStringLiteral("Label4"), {1080, 120, 255, 255}, {.caption = QStringLiteral("A")});
+    Label5 = add<Label>(this, QStringLiteral("Label5"), {1920, 120, 255, 255},
+                        {.caption = QStringLiteral("B"), .alignment = Label::Center});
+    Label6 = add<Label>(this, QStringLiteral("Label6"), {2760, 120, 255, 255},
+                        {.caption = QStringLiteral("C"), .alignment = Label::RightJustify});
+    picChannels = add<PictureBox>(this, QStringLiteral("picChannels"), {240, 360, 3615, 3375}, WhiteBox);
+    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), {240, 3840, 3615, 255},
+                            {.min = 1, .max = 120, .smallChange = 1, .largeChange = 10, .value = 1});
+    Label1 = add<Label>(this, QStringLiteral("Label1"), {1080, 4200, 1935, 255},
+                        {.caption = QStringLiteral("Log Spatial Frequency"), .alignment = Label::Center});
+    // Each marker's caption on white, in the colour of its marker.
+    lblInput = add<Label>(
+        this, QStringLiteral("lblInput"), {120, 4440, 2535, 255},
+        {.caption = QStringLiteral("Grating Spatial Frequency"), .backColor = 0xFFFFFF, .foreColor = 0x00FF00});
+    lblAdaptSF = add<Label>(this, QStringLiteral("lblAdaptSF"), {120, 4680, 2535, 255},
+                            {.caption = QStringLiteral("Spatial Frequency it Appears"),
+                             .backColor = 0xFFFFFF,
+                             .foreColor = 0x0000FF,
+                             .visible = false});
+    lblAdaptedSF = add<Label>(this, QStringLiteral("lblAdaptedSF"), {120, 4920, 2535, 255},
+                              {.caption = QStringLiteral("Spatial Frequency Adapted to"),
+                               .backColor = 0xFFFFFF,
+                               .foreColor = 0xFF00FF,
+                               .visible = false});
+    Label2 = add<Label>(this, QStringLiteral("Label2"), {2760, 4440, 1455, 495},
+                        {.caption = QStringLiteral("Relative Firing Rates"), .alignment = Label::Center});
+    picAact = add<PictureBox>(this, QStringLiteral("picAact"), {3000, 5040, 135, 1000}, {.backColor = 0x0080FF});
+    picBact = add<PictureBox>(this, QStringLiteral("picBact"), {3360, 5040, 135, 1000}, {.backColor = 0xFF0000});
+    picCact = add<PictureBox>(this, QStringLiteral("picCact"), {3720, 5040, 135, 1000}, {.backColor = 0x808000});
+    Label3 = add<Label>(this, QStringLiteral("Label3"), {3000, 6120, 255, 255}, {.caption = QStringLiteral("A:")});
+    Label7 = add<Label>(this, QStringLiteral("Label7"), {3360, 6120, 255, 255}, {.caption = QStringLiteral("B:")});
+    Label8 = add<Label>(this, QStringLiteral("Label8"), {3720, 6120, 255, 255}, {.caption = QStringLiteral("C:")});
+    cmdAdapt = add<CommandButton>(this, QStringLiteral("cmdAdapt"), {5640, 120, 1095, 255}, {.caption = AdaptCaption});
+    picGrating = add<PictureBox>(this, QStringLiteral("picGrating"), {4320, 480, 3615, 2535}, WhiteBox);
+    lblUnadapt = add<Label>(this, QStringLiteral("lblUnadapt"), {5160, 3120, 2055, 255},
+                            {.caption = QStringLiteral("Unadapted or Input Grating"), .visible = false});
+    picAdapt = add<PictureBox>(this, QStringLiteral("picAdapt"), {4320, 3480, 3615, 2535},
+                               {.backColor = SystemColor::WindowBackground,
+                                .foreColor = SystemColor::WindowText,
+                                .autoRedraw = true,
+                                .visible = false});
+    lblAdapt = add<Label>(
+        this, QStringLiteral("lblAdapt"), {4920, 6120, 2535, 255},
+        {.caption = QStringLiteral("Adapted Appearance of Grating"), .alignment = Label::Center, .visible = false});
 
     on(hscSF, &ScrollBar::Change, this, &FrmSFChannels::hscSF_Change);
     on(hscSF, &ScrollBar::Scroll, this, &FrmSFChannels::hscSF_Scroll);
@@ -117,6 +116,13 @@ void FrmSFChannels::createControls()
         {"picAdapt", "adapted grating"},
         {"hscSF", "Input grating spatial frequency"},
     });
+    describeBars({
+        {"hscSF",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Input grating spatial frequency: %1 cycles")
+                 .arg(QString::number(inputCycles(bar.Value()), 'f', 1));
+         }},
+    });
 }
 
 void FrmSFChannels::Form_Load()
@@ -128,7 +134,7 @@ void FrmSFChannels::Form_Load()
 
 void FrmSFChannels::hscSF_Change()
 {
-    modCorvane::DrawGrating(*picGrating, std::pow(2.0, hscSF->Value() / 20.0), 1);
+    modCorvane::DrawGrating(*picGrating, inputCycles(hscSF->Value()), 1);
     UpdateChannels();
 }
 
@@ -156,7 +162,7 @@ void FrmSFChannels::cmdAdapt_Click()
 void FrmSFChannels::UpdateChannels()
 {
     const bool isAdapted = adapted();
-    const double z = (hscSF->Value() - 1) / 10.0;
+    const double z = inputPosition(hscSF->Value());
     const double W = picChannels->Width();
     const double H = picChannels->Height();
     picChannels->Cls();
@@ -173,7 +179,7 @@ void FrmSFChannels::UpdateChannels()
         DrawScaledNormal(PeakB, Sd, *picChannels, AdaptedB * CurveScale);
     }
 
-    const double x = std::min(double(CSng(W / 12.0)) * z, W);
+    const double x = std::min(double(CSng(W / AxisUnits)) * z, W);
     picChannels->setForeColor(RGB(0, 255, 0));
     picChannels->Line(x, 0, x, H);
     picChannels->setForeColor(RGB(0, 0, 0));
@@ -213,7 +219,7 @@ void FrmSFChannels::UpdateChannels()
 void FrmSFChannels::ShowAdaptedAppearance()
 {
     const int v = hscSF->Value();
-    const double z = (v - 1) / 10.0;
+    const double z = inputPosition(v);
     const double a = CDbl(picAact->Tag());
     const double b = CDbl(picBact->Tag());
     const double c = CDbl(picCact->Tag());
@@ -240,7 +246,7 @@ void FrmSFChannels::ShowAdaptedAppearance()
     const double W = picChannels->Width();
     const double H = picChannels->Height();
     // Below 0 the marker falls outside the box on its own.
-    const double xApparent = std::min(W * zApparent / 12.0, W);
+    const double xApparent = std::min(W * zApparent / AxisUnits, W);
     picChannels->setForeColor(RGB(255, 0, 0));
     picChannels->Line(xApparent, 0, xApparent, H);
     picChannels->setForeColor(RGB(255, 0, 255));

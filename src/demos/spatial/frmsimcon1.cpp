@@ -22,27 +22,20 @@ FrmSimCon1::FrmSimCon1()
 
 void FrmSimCon1::createControls()
 {
-    addIndexed(picSurround, this, 0, 240, 240, 3135, 2775);
-    picSurround[0]->setBackColor(0x000000);
-    addIndexed(picSurround, this, 1, 3540, 240, 3135, 2775);
-    picSurround[1]->setBackColor(0xFFFFFF);
+    addIndexed(picSurround, this, 0, {240, 240, 3135, 2775}, {.backColor = 0x000000});
+    addIndexed(picSurround, this, 1, {3540, 240, 3135, 2775}, {.backColor = 0xFFFFFF});
     // The patches belong to the window, not to the surrounds, and are made
     // after them so they lie in front: the right one can then slide across
     // both surrounds.
-    addIndexed(picCenter, this, 0, 1200, 1200, 1095, 855);
-    picCenter[0]->setBackColor(0x808080);
-    addIndexed(picCenter, this, 1, RightPatchHome, 1200, 1095, 855);
-    picCenter[1]->setBackColor(0x808080);
+    addIndexed(picCenter, this, 0, {1200, 1200, 1095, 855}, {.backColor = 0x808080});
+    addIndexed(picCenter, this, 1, {RightPatchHome, 1200, 1095, 855}, {.backColor = 0x808080});
     // The darkest grey at the top.
-    vscrRigh = add<VScrollBar>(this, QStringLiteral("vscrRigh"), 6840, 120, 375, 3015);
-    vscrRigh->setRange(30, 230);
-    vscrRigh->setSmallChange(1);
-    vscrRigh->setLargeChange(25);
-    vscrRigh->setValue(30);
-    cmdClear = add<CommandButton>(this, QStringLiteral("cmdClear"), 1680, 3240, 1935, 375);
-    cmdClear->setCaption(QStringLiteral("Clear Backgroud"));
-    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), 3960, 3240, 975, 375);
-    cmdReset->setCaption(QStringLiteral("Reset"));
+    vscrRigh = add<VScrollBar>(this, QStringLiteral("vscrRigh"), {6840, 120, 375, 3015},
+                               {.min = 30, .max = 230, .smallChange = 1, .largeChange = 25, .value = 30});
+    cmdClear = add<CommandButton>(this, QStringLiteral("cmdClear"), {1680, 3240, 1935, 375},
+                                  {.caption = QStringLiteral("Clear Backgroud")});
+    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), {3960, 3240, 975, 375},
+                                  {.caption = QStringLiteral("Reset")});
 
     on(cmdClear, &CommandButton::Click, this, &FrmSimCon1::cmdClear_Click);
     on(cmdReset, &CommandButton::Click, this, &FrmSimCon1::cmdReset_Click);
@@ -54,6 +47,10 @@ void FrmSimCon1::createControls()
         {"picCenter(0)", "left patch"},
         {"picCenter(1)", "right patch"},
         {"vscrRigh", "Grey of the right patch"},
+    });
+    describeBars({
+        {"vscrRigh",
+         [](const ScrollBar &bar) { return QStringLiteral("Grey of the right patch: %1").arg(bar.Value()); }},
     });
 }
 

@@ -14,13 +14,12 @@ FrmSimulContrast::FrmSimulContrast()
 
 void FrmSimulContrast::createControls()
 {
-    picSurround = add<PictureBox>(this, QStringLiteral("picSurround"), 120, 120, 5175, 3855);
-    picSurround->setBackColor(0x000000);
-    picSurround->setAutoRedraw(true);
+    picSurround = add<PictureBox>(this, QStringLiteral("picSurround"), {120, 120, 5175, 3855},
+                                  {.backColor = 0x000000, .autoRedraw = true});
     // The patch is a child of the surround, so it always lies on top of it.
-    picCenter = add<PictureBox>(picSurround, QStringLiteral("picCenter"), 2040, 1440, 1095, 735);
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 2160, 4200, 1335, 375);
-    cmdStart->setCaption(QStringLiteral("Start"));
+    picCenter = add<PictureBox>(picSurround, QStringLiteral("picCenter"), {2040, 1440, 1095, 735}, {});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {2160, 4200, 1335, 375},
+                                  {.caption = QStringLiteral("Start")});
     // The ramp was made for timers that tick at most about 64 times a
     // second, whatever interval is asked for. Stepped every 2 ms, the whole
     // field would flash between dark and light eleven times a second, in
