@@ -165,9 +165,12 @@ void TestAccessibility::namesAsTheWindowsShowThem()
     QAccessibleInterface *spoken = announced(c);
     QCOMPARE(spoken->text(QAccessible::Name), name);
     QCOMPARE(roleName(spoken->role()), roleName(QAccessible::Role(role)));
-    // A bar tells its value; a text box its text.
-    if (auto *bar = qobject_cast<ScrollBar *>(c))
-        QCOMPARE(spoken->text(QAccessible::Value), QString::number(bar->Value()));
+    // A bar tells what its value means ("Wavelength: 555 nm"); a text box
+    // its text.
+    if (auto *bar = qobject_cast<ScrollBar *>(c)) {
+        QCOMPARE(spoken->text(QAccessible::Value), bar->valueText());
+        QVERIFY2(bar->hasValueText(), qPrintable(control + QStringLiteral(" does not say what it sets")));
+    }
     if (auto *box = qobject_cast<TextBox *>(c))
         QCOMPARE(spoken->text(QAccessible::Value), box->Text());
 }
@@ -184,7 +187,7 @@ void TestAccessibility::screenReaderMovesAMixerBar()
     QCOMPARE(value->currentValue().toInt(), 255);
     value->setCurrentValue(64);
     QCOMPARE(red->Value(), 64);
-    QCOMPARE(announced(red)->text(QAccessible::Value), QStringLiteral("64"));
+    QCOMPARE(announced(red)->text(QAccessible::Value), QStringLiteral("Red: 64"));
     const QImage shown = testsupport::shownImage(fixture.form());
     // Its top left corner, where no other patch overlaps it.
     const QPoint corner = patch->geometry().topLeft() + QPoint(5, 5);
