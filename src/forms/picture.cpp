@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
+#include <array>
+#include <cstring>
 
 namespace forms {
 
@@ -35,11 +37,15 @@ constexpr qint64 LargestSide = 32768;
 // showing a striped picture as if it were the stimulus.)
 QString bitmapFault(const QByteArray &data)
 {
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(data.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(data.constData() + at); };
-    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(data.constData() + at); };
     if (data.size() < 26)
         return QStringLiteral("its header is cut short");
+    // The two headers' fields are read from a copy of their 54 bytes (what
+    // the file holds of them; zeros past its end).
+    std::array<char, 54> header{};
+    std::memcpy(header.data(), data.constData(), size_t(std::min<qsizetype>(data.size(), header.size())));
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(header.data() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(header.data() + at); };
+    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(header.data() + at); };
     const qint64 pixelsAt = u32(10);
     const quint32 headerSize = u32(14);
     qint64 width, height;
