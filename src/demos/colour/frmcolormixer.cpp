@@ -2,6 +2,14 @@
 
 using namespace forms;
 
+namespace {
+// A patch is an opaque rectangle without an outline: only its colour shows.
+Shape::Design patch(OleColor colour)
+{
+    return {.backStyle = 1, .backColor = colour, .borderStyle = 0};
+}
+} // namespace
+
 FrmColorMixer::FrmColorMixer()
     : Form({.name = QStringLiteral("frmColorMixer"),
             .caption = QStringLiteral("Color Mixer"),
@@ -17,37 +25,24 @@ void FrmColorMixer::createControls()
 {
     // Patches are made back to front, so the mixtures lie over the
     // primaries and cover every region where two primaries overlap.
-    const auto patch = [this](const char *name, double l, double t, double w, double h, OleColor c) {
-        auto *shape = add<Shape>(this, QString::fromLatin1(name), l, t, w, h);
-        shape->setBackStyle(1);
-        shape->setBorderStyle(0);
-        shape->setBackColor(c);
-        return shape;
-    };
-    shpRed = patch("shpRed", 1560, 480, 2055, 2175, 0x0000FF);
-    shpGreen = patch("shpGreen", 3480, 480, 2055, 2175, 0x00FF00);
-    shpBlue = patch("shpBlue", 2400, 1560, 2295, 2055, 0xFF0000);
-    shpRandG = patch("shpRandG", 3120, 480, 855, 1095, 0x00FFFF);
-    shpRandB = patch("shpRandB", 2400, 1560, 735, 1095, 0xFF00FF);
-    shpGandB = patch("shpGandB", 3960, 1560, 735, 1095, 0xFFFF00);
-    shpRGB = patch("shpRGB", 3120, 1560, 855, 1095, 0xFFFFFF);
+    shpRed = add<Shape>(this, QStringLiteral("shpRed"), {1560, 480, 2055, 2175}, patch(0x0000FF));
+    shpGreen = add<Shape>(this, QStringLiteral("shpGreen"), {3480, 480, 2055, 2175}, patch(0x00FF00));
+    shpBlue = add<Shape>(this, QStringLiteral("shpBlue"), {2400, 1560, 2295, 2055}, patch(0xFF0000));
+    shpRandG = add<Shape>(this, QStringLiteral("shpRandG"), {3120, 480, 855, 1095}, patch(0x00FFFF));
+    shpRandB = add<Shape>(this, QStringLiteral("shpRandB"), {2400, 1560, 735, 1095}, patch(0xFF00FF));
+    shpGandB = add<Shape>(this, QStringLiteral("shpGandB"), {3960, 1560, 735, 1095}, patch(0xFFFF00));
+    shpRGB = add<Shape>(this, QStringLiteral("shpRGB"), {3120, 1560, 855, 1095}, patch(0xFFFFFF));
 
-    // Full intensity at the top of the vertical bars: Min 255, Max 0.
-    const auto bar = [](ScrollBar *s, int min, int max) {
-        s->setRange(min, max);
-        s->setValue(255);
-        s->setSmallChange(1);
-        s->setLargeChange(25);
-    };
-    scrGreen = add<VScrollBar>(this, QStringLiteral("scrGreen"), 5760, 240, 255, 3015);
-    bar(scrGreen, 255, 0);
-    scrBlue = add<HScrollBar>(this, QStringLiteral("scrBlue"), 2160, 3720, 2895, 255);
-    bar(scrBlue, 0, 255);
-    scrRed = add<VScrollBar>(this, QStringLiteral("scrRed"), 840, 360, 255, 2895);
-    bar(scrRed, 255, 0);
-    scrGreen->setTabIndex(0);
-    scrBlue->setTabIndex(1);
-    scrRed->setTabIndex(2);
+    // Full intensity at the top of the vertical bars: Min 255, Max 0. The
+    // bars are made in their tab order, the order in which the child
+    // window's frame also looks for the control to take the keyboard.
+    scrGreen =
+        add<VScrollBar>(this, QStringLiteral("scrGreen"), {5760, 240, 255, 3015},
+                        {.min = 255, .max = 0, .smallChange = 1, .largeChange = 25, .value = 255, .tabIndex = 0});
+    scrBlue = add<HScrollBar>(this, QStringLiteral("scrBlue"), {2160, 3720, 2895, 255},
+                              {.min = 0, .max = 255, .smallChange = 1, .largeChange = 25, .value = 255, .tabIndex = 1});
+    scrRed = add<VScrollBar>(this, QStringLiteral("scrRed"), {840, 360, 255, 2895},
+                             {.min = 255, .max = 0, .smallChange = 1, .largeChange = 25, .value = 255, .tabIndex = 2});
 
     on(scrRed, &ScrollBar::Change, this, &FrmColorMixer::scrRed_Change);
     on(scrRed, &ScrollBar::Scroll, this, &FrmColorMixer::scrRed_Scroll);

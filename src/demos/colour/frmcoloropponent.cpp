@@ -36,6 +36,12 @@ QIcon colorOpponentIcon()
     return icon;
 }
 
+// The window's text: white on its black.
+Label::Design white(const QString &caption)
+{
+    return {.caption = caption, .backColor = Black, .foreColor = White};
+}
+
 // A channel's circle takes the colour it signals, its name the same hue.
 void showChannel(Shape *circle, Label *name, OleColor fill, OleColor text, const char *caption)
 {
@@ -58,127 +64,90 @@ FrmColorOpponent::FrmColorOpponent()
 
 void FrmColorOpponent::createControls()
 {
-    const auto label = [](Label *lbl, const QString &caption, int alignment = Label::LeftJustify) {
-        lbl->setCaption(caption);
-        lbl->setForeColor(White);
-        lbl->setBackColor(Black);
-        lbl->setAlignment(alignment);
-        return lbl;
-    };
-    const auto named = [this, &label](const char *name, double l, double t, double w, double h, const char *caption,
-                                      int alignment = Label::LeftJustify) {
-        return label(add<Label>(this, QString::fromLatin1(name), l, t, w, h), QString::fromLatin1(caption), alignment);
-    };
-
     // Full activity with the thumb at the top: Min 255, Max 0.
-    const auto bar = [this](const char *name, double left) {
-        auto *b = add<VScrollBar>(this, QString::fromLatin1(name), left, 600, 135, 1695);
-        b->setRange(255, 0);
-        b->setValue(0);
-        b->setSmallChange(1);
-        b->setLargeChange(10);
-        return b;
-    };
-    vscB = bar("vscB", 600);
-    vscG = bar("vscG", 1680);
-    vscR = bar("vscR", 2760);
-
-    const auto patch = [this](const char *name, double left) {
-        auto *shape = add<Shape>(this, QString::fromLatin1(name), left, 1080, 255, 615);
-        shape->setBackStyle(1);
-        shape->setBackColor(Black);
-        return shape;
-    };
-    rectB = patch("rectB", 960);
-    rectG = patch("rectG", 2040);
-    rectR = patch("rectR", 3120);
-
-    lblB = named("lblB", 720, 2640, 135, 255, "B");
-    lblG = named("lblG", 1680, 2640, 135, 255, "G");
-    lblR = named("lblR", 2760, 2640, 135, 255, "R");
-    lblBAct = named("lblBAct", 840, 2640, 375, 255, "0", Label::RightJustify);
-    lblGact = named("lblGact", 1800, 2640, 375, 255, "0", Label::RightJustify);
-    lblRact = named("lblRact", 2880, 2640, 375, 255, "0", Label::RightJustify);
-
-    // Excitatory links white, inhibitory ones red.
-    const auto line = [this](ControlArray<LineControl> &array, int index, double x1, double y1, double x2, double y2,
-                             OleColor colour) {
-        LineControl *member = addIndexed(array, this, index, x1, y1, 0, 0);
-        member->setPoints(x1, y1, x2, y2);
-        member->setBorderColor(colour);
-    };
-    linB = addLine(this, QStringLiteral("linB"), 960, 2880, 1200, 4560);
-    linB->setBorderColor(White);
-    line(linG, 0, 2040, 2880, 1320, 4560, Red);
-    line(linR, 0, 3000, 2880, 1320, 4560, Red);
-    line(linG, 1, 2040, 2880, 2640, 4560, Red);
-    line(linR, 1, 3000, 2880, 2640, 4560, White);
-
+    const ScrollBar::Design activity{.min = 255, .max = 0, .smallChange = 1, .largeChange = 10, .value = 0};
+    const Shape::Design patch{.backStyle = 1, .backColor = Black};
     // The channels: circles coloured through their fill, with their names
     // on top in black on a transparent background.
-    const auto channel = [this](const char *name, double left) {
-        auto *circle = add<Shape>(this, QString::fromLatin1(name), left, 4560, 615, 615);
-        circle->setShapeKind(Shape::Circle);
-        circle->setFillStyle(0);
-        circle->setFillColor(0xC0C0C0);
-        return circle;
-    };
-    const auto circleCaption = [this](const char *name, double left, const char *caption) {
-        auto *lbl = add<Label>(this, QString::fromLatin1(name), left, 4680, 375, 375);
-        lbl->setCaption(QString::fromLatin1(caption));
-        lbl->setForeColor(Black);
-        lbl->setBackStyle(0);
-        lbl->setAlignment(Label::Center);
-        return lbl;
-    };
-    cirBY = channel("cirBY", 960);
-    Label2 = circleCaption("Label2", 1080, "+B -Y");
-    cirRG = channel("cirRG", 2280);
-    Label3 = circleCaption("Label3", 2400, "+R -G");
+    const Shape::Design channel{.shape = Shape::Circle, .fillStyle = 0, .fillColor = 0xC0C0C0};
+    // The numbers stand right-aligned; the computed ones read "Label6"
+    // until they are first computed.
+    const Label::Design coneValue{
+        .caption = QStringLiteral("0"), .alignment = Label::RightJustify, .backColor = Black, .foreColor = White};
+    const Label::Design computed{
+        .caption = QStringLiteral("Label6"), .alignment = Label::RightJustify, .backColor = Black, .foreColor = White};
+    const Label::Design colourName{.caption = QStringLiteral("Label6"),
+                                   .alignment = Label::RightJustify,
+                                   .backStyle = 0,
+                                   .backColor = Black,
+                                   .foreColor = White,
+                                   .font = FontSpec{.points = 12}};
 
-    label(addIndexed(Label1, this, 0, 600, 4920, 375, 255), QStringLiteral("Input"));
-    label(addIndexed(Label4, this, 0, 1920, 4920, 375, 255), QStringLiteral("Input"));
-    label(addIndexed(Label5, this, 0, 720, 5280, 135, 255), QStringLiteral("B"));
-    label(addIndexed(Label5, this, 1, 720, 5520, 135, 255), QStringLiteral("Y"));
-    lblBin = named("lblBin", 1080, 5280, 495, 255, "Label6", Label::RightJustify);
-    lblYin = named("lblYin", 1080, 5520, 495, 255, "Label6", Label::RightJustify);
-    label(addIndexed(Label5, this, 2, 2040, 5280, 135, 255), QStringLiteral("R"));
-    label(addIndexed(Label5, this, 3, 2040, 5520, 135, 255), QStringLiteral("G"));
-    lblRin = named("lblRin", 2400, 5280, 495, 255, "Label6", Label::RightJustify);
-    lblGin = named("lblGin", 2400, 5520, 495, 255, "Label6", Label::RightJustify);
+    vscB = add<VScrollBar>(this, QStringLiteral("vscB"), {600, 600, 135, 1695}, activity);
+    vscG = add<VScrollBar>(this, QStringLiteral("vscG"), {1680, 600, 135, 1695}, activity);
+    vscR = add<VScrollBar>(this, QStringLiteral("vscR"), {2760, 600, 135, 1695}, activity);
+    rectB = add<Shape>(this, QStringLiteral("rectB"), {960, 1080, 255, 615}, patch);
+    rectG = add<Shape>(this, QStringLiteral("rectG"), {2040, 1080, 255, 615}, patch);
+    rectR = add<Shape>(this, QStringLiteral("rectR"), {3120, 1080, 255, 615}, patch);
+    lblB = add<Label>(this, QStringLiteral("lblB"), {720, 2640, 135, 255}, white(QStringLiteral("B")));
+    lblG = add<Label>(this, QStringLiteral("lblG"), {1680, 2640, 135, 255}, white(QStringLiteral("G")));
+    lblR = add<Label>(this, QStringLiteral("lblR"), {2760, 2640, 135, 255}, white(QStringLiteral("R")));
+    lblBAct = add<Label>(this, QStringLiteral("lblBAct"), {840, 2640, 375, 255}, coneValue);
+    lblGact = add<Label>(this, QStringLiteral("lblGact"), {1800, 2640, 375, 255}, coneValue);
+    lblRact = add<Label>(this, QStringLiteral("lblRact"), {2880, 2640, 375, 255}, coneValue);
 
+    // Excitatory links white, inhibitory ones red. A line's place is its
+    // two end points.
+    linB = addLine(this, QStringLiteral("linB"), 960, 2880, 1200, 4560, {.borderColor = White});
+    addIndexed(linG, this, 0, Place{}, {.borderColor = Red})->setPoints(2040, 2880, 1320, 4560);
+    addIndexed(linR, this, 0, Place{}, {.borderColor = Red})->setPoints(3000, 2880, 1320, 4560);
+    addIndexed(linG, this, 1, Place{}, {.borderColor = Red})->setPoints(2040, 2880, 2640, 4560);
+    addIndexed(linR, this, 1, Place{}, {.borderColor = White})->setPoints(3000, 2880, 2640, 4560);
+
+    cirBY = add<Shape>(this, QStringLiteral("cirBY"), {960, 4560, 615, 615}, channel);
+    Label2 = add<Label>(
+        this, QStringLiteral("Label2"), {1080, 4680, 375, 375},
+        {.caption = QStringLiteral("+B -Y"), .alignment = Label::Center, .backStyle = 0, .foreColor = Black});
+    cirRG = add<Shape>(this, QStringLiteral("cirRG"), {2280, 4560, 615, 615}, channel);
+    Label3 = add<Label>(
+        this, QStringLiteral("Label3"), {2400, 4680, 375, 375},
+        {.caption = QStringLiteral("+R -G"), .alignment = Label::Center, .backStyle = 0, .foreColor = Black});
+
+    addIndexed(Label1, this, 0, {600, 4920, 375, 255}, white(QStringLiteral("Input")));
+    addIndexed(Label4, this, 0, {1920, 4920, 375, 255}, white(QStringLiteral("Input")));
+    addIndexed(Label5, this, 0, {720, 5280, 135, 255}, white(QStringLiteral("B")));
+    addIndexed(Label5, this, 1, {720, 5520, 135, 255}, white(QStringLiteral("Y")));
+    lblBin = add<Label>(this, QStringLiteral("lblBin"), {1080, 5280, 495, 255}, computed);
+    lblYin = add<Label>(this, QStringLiteral("lblYin"), {1080, 5520, 495, 255}, computed);
+    addIndexed(Label5, this, 2, {2040, 5280, 135, 255}, white(QStringLiteral("R")));
+    addIndexed(Label5, this, 3, {2040, 5520, 135, 255}, white(QStringLiteral("G")));
+    lblRin = add<Label>(this, QStringLiteral("lblRin"), {2400, 5280, 495, 255}, computed);
+    lblGin = add<Label>(this, QStringLiteral("lblGin"), {2400, 5520, 495, 255}, computed);
     // A summing bar under each pair of inputs.
-    line(Line6, 0, 480, 5880, 1680, 5880, White);
-    line(Line6, 1, 1800, 5880, 3000, 5880, White);
+    addIndexed(Line6, this, 0, Place{}, {.borderColor = White})->setPoints(480, 5880, 1680, 5880);
+    addIndexed(Line6, this, 1, Place{}, {.borderColor = White})->setPoints(1800, 5880, 3000, 5880);
+    addIndexed(Label1, this, 1, {480, 6000, 495, 255}, white(QStringLiteral("Output")));
+    addIndexed(Label4, this, 1, {1800, 6000, 495, 255}, white(QStringLiteral("Output")));
+    lblBYout = add<Label>(this, QStringLiteral("lblBYout"), {1080, 6000, 495, 255}, computed);
+    lblRGout = add<Label>(this, QStringLiteral("lblRGout"), {2400, 6000, 495, 255}, computed);
+    lblBYcolor = add<Label>(this, QStringLiteral("lblBYcolor"), {720, 6360, 855, 255}, colourName);
+    lblRGcolor = add<Label>(this, QStringLiteral("lblRGcolor"), {2040, 6360, 855, 255}, colourName);
 
-    label(addIndexed(Label1, this, 1, 480, 6000, 495, 255), QStringLiteral("Output"));
-    label(addIndexed(Label4, this, 1, 1800, 6000, 495, 255), QStringLiteral("Output"));
-    lblBYout = named("lblBYout", 1080, 6000, 495, 255, "Label6", Label::RightJustify);
-    lblRGout = named("lblRGout", 2400, 6000, 495, 255, "Label6", Label::RightJustify);
-
-    const auto colourName = [&named](const char *name, double left) {
-        Label *lbl = named(name, left, 6360, 855, 255, "Label6", Label::RightJustify);
-        lbl->setFontSpec(QStringLiteral("MS Sans Serif"), 12);
-        lbl->setBackStyle(0);
-        return lbl;
-    };
-    lblBYcolor = colourName("lblBYcolor", 720);
-    lblRGcolor = colourName("lblRGcolor", 2040);
-
-    const auto button = [this](const char *name, double top, const char *caption) {
-        auto *cmd = add<CommandButton>(this, QString::fromLatin1(name), 3840, top, 975, 255);
-        cmd->setCaption(QString::fromLatin1(caption));
-        return cmd;
-    };
+    cmdB =
+        add<CommandButton>(this, QStringLiteral("cmdB"), {3840, 840, 975, 255}, {.caption = QStringLiteral("Adapt B")});
+    cmdG = add<CommandButton>(this, QStringLiteral("cmdG"), {3840, 1200, 975, 255},
+                              {.caption = QStringLiteral("Adapt G")});
+    cmdR = add<CommandButton>(this, QStringLiteral("cmdR"), {3840, 1560, 975, 255},
+                              {.caption = QStringLiteral("Adapt R")});
     // The adapt buttons keep the cone's gain in their Tag.
-    cmdB = button("cmdB", 840, "Adapt B");
-    cmdG = button("cmdG", 1200, "Adapt G");
-    cmdR = button("cmdR", 1560, "Adapt R");
     for (CommandButton *cmd : {cmdB, cmdG, cmdR})
         cmd->setTag(QStringLiteral("1"));
-    cmdRemoveB = button("cmdRemoveB", 2760, "Remove B");
-    cmdRemoveG = button("cmdRemoveG", 3120, "Remove G");
-    cmdRemoveR = button("cmdRemoveR", 3480, "Remove R");
+    cmdRemoveB = add<CommandButton>(this, QStringLiteral("cmdRemoveB"), {3840, 2760, 975, 255},
+                                    {.caption = QStringLiteral("Remove B")});
+    cmdRemoveG = add<CommandButton>(this, QStringLiteral("cmdRemoveG"), {3840, 3120, 975, 255},
+                                    {.caption = QStringLiteral("Remove G")});
+    cmdRemoveR = add<CommandButton>(this, QStringLiteral("cmdRemoveR"), {3840, 3480, 975, 255},
+                                    {.caption = QStringLiteral("Remove R")});
 
     on(vscB, &ScrollBar::Change, this, &FrmColorOpponent::vscB_Change);
     on(vscB, &ScrollBar::Scroll, this, &FrmColorOpponent::vscB_Scroll);

@@ -16,6 +16,15 @@ const QString AddPrimary = QStringLiteral("Add Primary");
 const QString OnePrimary = QStringLiteral("One Primary");
 const QString NotMarked = QString();
 const QString Marked = QStringLiteral("No");
+constexpr OleColor Blue = 0xFF0000;   // primary 1
+constexpr OleColor Orange = 0x0080FF; // primary 2
+
+// Labels take the window's light grey, so only their text shows.
+Label::Design onGrey(Label::Design design)
+{
+    design.backColor = Background;
+    return design;
+}
 
 // A number kept twice: in full in the Tag, rounded in the Caption.
 void keep(Label *label, double value, int decimals)
@@ -46,144 +55,119 @@ FrmDiChromat::FrmDiChromat()
 
 void FrmDiChromat::createControls()
 {
-    // Labels take the window's light grey, so only their text shows.
-    const auto label = [this](const QString &name, double left, double top, double width, double height,
-                              const QString &caption) {
-        Label *l = add<Label>(this, name, left, top, width, height);
-        l->setBackColor(Background);
-        l->setCaption(caption);
-        return l;
-    };
-    const auto indexed = [this](ControlArray<Label> &array, int i, double left, double top, double width, double height,
-                                const QString &caption) {
-        Label *l = addIndexed(array, this, i, left, top, width, height);
-        l->setBackColor(Background);
-        l->setCaption(caption);
-        return l;
-    };
-    const auto circle = [this](const QString &name, double left) {
-        Shape *s = add<Shape>(this, name, left, 120, 1215, 975);
-        s->setShapeKind(Shape::Circle);
-        s->setBackStyle(1);
-        return s;
-    };
-    const auto plot = [this](const QString &name, double left) {
-        PictureBox *p = add<PictureBox>(this, name, left, 1200, 2655, 2295);
-        p->setAutoRedraw(true);
-        p->setBackColor(SystemColor::WindowBackground);
-        return p;
-    };
-    const auto wavelengthBar = [this](const QString &name, double left) {
-        HScrollBar *bar = add<HScrollBar>(this, name, left, 3840, 2655, 255);
-        bar->setRange(350, 650);
-        bar->setSmallChange(1);
-        bar->setLargeChange(25);
-        bar->setValue(400);
-        return bar;
-    };
+    const Shape::Design patch{.shape = Shape::Circle, .backStyle = 1};
+    const PictureBox::Design plot{.backColor = SystemColor::WindowBackground, .autoRedraw = true};
+    const ScrollBar::Design wavelength{.min = 350, .max = 650, .smallChange = 1, .largeChange = 25, .value = 400};
     // The brightest intensity at the top: Min 500, Max 0.
-    const auto intensityBar = [this](const QString &name, double left) {
-        VScrollBar *bar = add<VScrollBar>(this, name, left, 1080, 255, 2415);
-        bar->setRange(500, 0);
-        bar->setSmallChange(1);
-        bar->setLargeChange(10);
-        bar->setValue(250);
-        return bar;
-    };
+    const ScrollBar::Design intensity{.min = 500, .max = 0, .smallChange = 1, .largeChange = 10, .value = 250};
+    const Label::Design sHead = onGrey({.caption = QStringLiteral("S"), .alignment = Label::Center});
+    const Label::Design lHead = onGrey({.caption = QStringLiteral("L"), .alignment = Label::Center});
+    const Label::Design ratioHead = onGrey({.caption = QStringLiteral("Ratio S/L")});
+    const Label::Design ratio = onGrey({});
 
-    cirStandard = circle(QStringLiteral("cirStandard"), 960);
-    cirComparison = circle(QStringLiteral("cirComparison"), 5880);
-    picStandard = plot(QStringLiteral("picStandard"), 240);
-    picComparison = plot(QStringLiteral("picComparison"), 5160);
+    cirStandard = add<Shape>(this, QStringLiteral("cirStandard"), {960, 120, 1215, 975}, patch);
+    cirComparison = add<Shape>(this, QStringLiteral("cirComparison"), {5880, 120, 1215, 975}, patch);
+    picStandard = add<PictureBox>(this, QStringLiteral("picStandard"), {240, 1200, 2655, 2295}, plot);
+    picComparison = add<PictureBox>(this, QStringLiteral("picComparison"), {5160, 1200, 2655, 2295}, plot);
 
     // The axes: 0 to 100 percent up the side (the digits of 100 stacked
     // by the narrow label), 350 to 650 nm along the bottom.
-    for (const auto &[first, left] : {std::pair{1, 120.0}, std::pair{5, 5040.0}}) {
-        label(QStringLiteral("Label%1").arg(first), left, 960, 135, 615, QStringLiteral("1 0 0"));
-        label(QStringLiteral("Label%1").arg(first + 1), left, 3360, 135, 255, QStringLiteral("0"));
-    }
-    label(QStringLiteral("Label3"), 240, 3600, 375, 255, QStringLiteral("350"));
-    label(QStringLiteral("Label4"), 2520, 3600, 375, 255, QStringLiteral("650"));
-    label(QStringLiteral("Label7"), 5160, 3600, 375, 255, QStringLiteral("350"));
-    label(QStringLiteral("Label8"), 7440, 3600, 375, 255, QStringLiteral("650"));
+    add<Label>(this, QStringLiteral("Label1"), {120, 960, 135, 615}, onGrey({.caption = QStringLiteral("1 0 0")}));
+    add<Label>(this, QStringLiteral("Label2"), {120, 3360, 135, 255}, onGrey({.caption = QStringLiteral("0")}));
+    add<Label>(this, QStringLiteral("Label5"), {5040, 960, 135, 615}, onGrey({.caption = QStringLiteral("1 0 0")}));
+    add<Label>(this, QStringLiteral("Label6"), {5040, 3360, 135, 255}, onGrey({.caption = QStringLiteral("0")}));
+    add<Label>(this, QStringLiteral("Label3"), {240, 3600, 375, 255}, onGrey({.caption = QStringLiteral("350")}));
+    add<Label>(this, QStringLiteral("Label4"), {2520, 3600, 375, 255}, onGrey({.caption = QStringLiteral("650")}));
+    add<Label>(this, QStringLiteral("Label7"), {5160, 3600, 375, 255}, onGrey({.caption = QStringLiteral("350")}));
+    add<Label>(this, QStringLiteral("Label8"), {7440, 3600, 375, 255}, onGrey({.caption = QStringLiteral("650")}));
 
-    hscStandard = wavelengthBar(QStringLiteral("hscStandard"), 240);
-    HScroll1 = wavelengthBar(QStringLiteral("HScroll1"), 5160);
-    VScroll1 = intensityBar(QStringLiteral("VScroll1"), 7920);
-    vscPrim2 = intensityBar(QStringLiteral("vscPrim2"), 8280);
+    hscStandard = add<HScrollBar>(this, QStringLiteral("hscStandard"), {240, 3840, 2655, 255}, wavelength);
+    HScroll1 = add<HScrollBar>(this, QStringLiteral("HScroll1"), {5160, 3840, 2655, 255}, wavelength);
+    VScroll1 = add<VScrollBar>(this, QStringLiteral("VScroll1"), {7920, 1080, 255, 2415}, intensity);
+    vscPrim2 = add<VScrollBar>(this, QStringLiteral("vscPrim2"), {8280, 1080, 255, 2415}, intensity);
 
-    label(QStringLiteral("Label9"), 600, 4200, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
-    label(QStringLiteral("Label10"), 5400, 4200, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
-    label(QStringLiteral("Label17"), 1080, 4440, 135, 135, QStringLiteral("="));
-    lblStandard = label(QStringLiteral("lblStandard"), 1200, 4440, 495, 255, QStringLiteral("Label18"));
-    lblEqual = label(QStringLiteral("lblEqual"), 5880, 4440, 135, 135, QStringLiteral("="));
-    lblComparison = label(QStringLiteral("lblComparison"), 6000, 4440, 495, 255, QStringLiteral("Label18"));
-    lblPrim1 = label(QStringLiteral("lblPrim1"), 7080, 4440, 495, 255, QString());
-    lblPrim1->setForeColor(0xFF0000);
-    lblPrim1->setAlignment(Label::Center);
-    lblPrim2 = label(QStringLiteral("lblPrim2"), 9000, 4440, 495, 255, QString());
-    lblPrim2->setForeColor(0x0080FF);
-    lblPrim2->setAlignment(Label::Center);
+    add<Label>(this, QStringLiteral("Label9"), {600, 4200, 1335, 255},
+               onGrey({.caption = QStringLiteral("Wavelength"), .alignment = Label::Center}));
+    add<Label>(this, QStringLiteral("Label10"), {5400, 4200, 1335, 255},
+               onGrey({.caption = QStringLiteral("Wavelength"), .alignment = Label::Center}));
+    add<Label>(this, QStringLiteral("Label17"), {1080, 4440, 135, 135}, onGrey({.caption = QStringLiteral("=")}));
+    lblStandard = add<Label>(this, QStringLiteral("lblStandard"), {1200, 4440, 495, 255},
+                             onGrey({.caption = QStringLiteral("Label18")}));
+    lblEqual =
+        add<Label>(this, QStringLiteral("lblEqual"), {5880, 4440, 135, 135}, onGrey({.caption = QStringLiteral("=")}));
+    lblComparison = add<Label>(this, QStringLiteral("lblComparison"), {6000, 4440, 495, 255},
+                               onGrey({.caption = QStringLiteral("Label18")}));
+    lblPrim1 = add<Label>(this, QStringLiteral("lblPrim1"), {7080, 4440, 495, 255},
+                          onGrey({.alignment = Label::Center, .foreColor = Blue}));
+    lblPrim2 = add<Label>(this, QStringLiteral("lblPrim2"), {9000, 4440, 495, 255},
+                          onGrey({.alignment = Label::Center, .foreColor = Orange}));
 
-    // Column heads of the standard, the comparison (or primary 1) and primary 2.
-    constexpr double HeadLefts[] = {1800, 6720, 8640};
-    for (int i = 0; i < 3; ++i) {
-        indexed(Label19, i, HeadLefts[i], 4560, 375, 255, QStringLiteral("S"))->setAlignment(Label::Center);
-        indexed(Label20, i, HeadLefts[i] + 840, 4560, 255, 255, QStringLiteral("L"))->setAlignment(Label::Center);
-    }
+    addIndexed(Label19, this, StandardLight, {1800, 4560, 375, 255}, sHead);
+    addIndexed(Label20, this, StandardLight, {2640, 4560, 255, 255}, lHead);
+    addIndexed(Label19, this, ComparisonLight, {6720, 4560, 375, 255}, sHead);
+    addIndexed(Label20, this, ComparisonLight, {7560, 4560, 255, 255}, lHead);
+    addIndexed(Label19, this, Primary2Light, {8640, 4560, 375, 255}, sHead);
+    addIndexed(Label20, this, Primary2Light, {9480, 4560, 255, 255}, lHead);
 
-    for (const auto &[first, left] : {std::pair{11, 240.0}, std::pair{14, 5160.0}}) {
-        label(QStringLiteral("Label%1").arg(first), left, 4800, 1335, 255, QStringLiteral("Input Intensity"));
-        label(QStringLiteral("Label%1").arg(first + 1), left, 5160, 1335, 255, QStringLiteral("% Absorbed"));
-        label(QStringLiteral("Label%1").arg(first + 2), left, 5640, 1455, 255, QStringLiteral("Number Absorbed"));
-    }
+    add<Label>(this, QStringLiteral("Label11"), {240, 4800, 1335, 255},
+               onGrey({.caption = QStringLiteral("Input Intensity")}));
+    add<Label>(this, QStringLiteral("Label12"), {240, 5160, 1335, 255},
+               onGrey({.caption = QStringLiteral("% Absorbed")}));
+    add<Label>(this, QStringLiteral("Label13"), {240, 5640, 1455, 255},
+               onGrey({.caption = QStringLiteral("Number Absorbed")}));
+    add<Label>(this, QStringLiteral("Label14"), {5160, 4800, 1335, 255},
+               onGrey({.caption = QStringLiteral("Input Intensity")}));
+    add<Label>(this, QStringLiteral("Label15"), {5160, 5160, 1335, 255},
+               onGrey({.caption = QStringLiteral("% Absorbed")}));
+    add<Label>(this, QStringLiteral("Label16"), {5160, 5640, 1455, 255},
+               onGrey({.caption = QStringLiteral("Number Absorbed")}));
     addLine(this, QStringLiteral("Line1"), 240, 5520, 3600, 5520);
     addLine(this, QStringLiteral("Line2"), 5160, 5520, 8400, 5520);
     Line3 = addLine(this, QStringLiteral("Line3"), 7080, 5520, 10560, 5520);
 
-    // Columns: 0 standard S, 1 comparison (or primary 1) S, 2 standard L,
-    // 3 comparison (or primary 1) L, 4 primary 2 S, 5 primary 2 L.
+    // The value columns in the order of Column: a row each for the input,
+    // the percent and the number absorbed; S numbers dark green, L red.
     constexpr double ColumnLefts[] = {1680, 6600, 2400, 7320, 8520, 9240};
-    for (int i = 0; i < 6; ++i) {
-        const OleColor colour = (i == 0 || i == 1 || i == 4) ? DarkGreen : Red;
-        for (const auto &[array, top] :
-             {std::pair{&lblInput, 4800.0}, std::pair{&lblPercent, 5160.0}, std::pair{&lblAbsorbed, 5640.0}}) {
-            Label *value = indexed(*array, i, ColumnLefts[i], top, 615, 255, QStringLiteral("Label17"));
-            value->setForeColor(colour);
-            value->setAlignment(Label::RightJustify);
-        }
+    for (int column = StandardS; column <= Primary2L; ++column) {
+        const Label::Design value = onGrey({.caption = QStringLiteral("Label17"),
+                                            .alignment = Label::RightJustify,
+                                            .foreColor = isS(Column(column)) ? DarkGreen : Red});
+        addIndexed(lblInput, this, column, {ColumnLefts[column], 4800, 615, 255}, value);
+        addIndexed(lblPercent, this, column, {ColumnLefts[column], 5160, 615, 255}, value);
+        addIndexed(lblAbsorbed, this, column, {ColumnLefts[column], 5640, 615, 255}, value);
     }
 
-    indexed(Label18, 0, 3120, 4680, 615, 375, QStringLiteral("Ratio S/L"));
-    indexed(Label18, 1, 8040, 4680, 495, 375, QStringLiteral("Ratio S/L"));
-    indexed(Label18, 2, 9960, 4680, 615, 375, QStringLiteral("Ratio S/L"));
-    constexpr double RatioLefts[] = {3120, 8040, 9960};
-    for (int i = 0; i < 6; ++i)
-        indexed(lblRatio, i, RatioLefts[i / 2], i % 2 == 0 ? 5160 : 5640, 495, 255, QString());
-    indexed(lblRatio, 6, 9600, 6120, 495, 255, QString());
+    addIndexed(Label18, this, StandardLight, {3120, 4680, 615, 375}, ratioHead);
+    addIndexed(Label18, this, ComparisonLight, {8040, 4680, 495, 375}, ratioHead);
+    addIndexed(Label18, this, Primary2Light, {9960, 4680, 615, 375}, ratioHead);
+    addIndexed(lblRatio, this, StandardPercents, {3120, 5160, 495, 255}, ratio);
+    addIndexed(lblRatio, this, StandardNumbers, {3120, 5640, 495, 255}, ratio);
+    addIndexed(lblRatio, this, ComparisonPercents, {8040, 5160, 495, 255}, ratio);
+    addIndexed(lblRatio, this, ComparisonNumbers, {8040, 5640, 495, 255}, ratio);
+    addIndexed(lblRatio, this, Primary2Percents, {9960, 5160, 495, 255}, ratio);
+    addIndexed(lblRatio, this, Primary2Numbers, {9960, 5640, 495, 255}, ratio);
+    addIndexed(lblRatio, this, TotalNumbers, {9600, 6120, 495, 255}, ratio);
 
-    lblTotalS = label(QStringLiteral("lblTotalS"), 5760, 6120, 1095, 255, QStringLiteral("Total on S = "));
-    lblTotalS->setAlignment(Label::RightJustify);
-    lblTotalS->setForeColor(DarkGreen);
-    lblS = label(QStringLiteral("lblS"), 6960, 6120, 495, 255, QString());
-    lblS->setForeColor(DarkGreen);
-    lblTotalL = label(QStringLiteral("lblTotalL"), 8040, 6120, 855, 255, QStringLiteral("Total on L ="));
-    lblTotalL->setForeColor(Red);
-    lblL = label(QStringLiteral("lblL"), 9000, 6120, 495, 255, QString());
-    lblL->setForeColor(Red);
+    lblTotalS = add<Label>(
+        this, QStringLiteral("lblTotalS"), {5760, 6120, 1095, 255},
+        onGrey({.caption = QStringLiteral("Total on S = "), .alignment = Label::RightJustify, .foreColor = DarkGreen}));
+    lblS = add<Label>(this, QStringLiteral("lblS"), {6960, 6120, 495, 255}, onGrey({.foreColor = DarkGreen}));
+    lblTotalL = add<Label>(this, QStringLiteral("lblTotalL"), {8040, 6120, 855, 255},
+                           onGrey({.caption = QStringLiteral("Total on L ="), .foreColor = Red}));
+    lblL = add<Label>(this, QStringLiteral("lblL"), {9000, 6120, 495, 255}, onGrey({.foreColor = Red}));
 
-    cmdAddPrimary = add<CommandButton>(this, QStringLiteral("cmdAddPrimary"), 3720, 4440, 1215, 255);
-    cmdAddPrimary->setCaption(AddPrimary);
-    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), 3720, 4920, 1215, 255);
-    cmdReset->setCaption(QStringLiteral("Reset"));
-    cmdMatch = add<CommandButton>(this, QStringLiteral("cmdMatch"), 3720, 5400, 1215, 255);
-    cmdMatch->setCaption(QStringLiteral("Match"));
-
-    lblMatch = label(QStringLiteral("lblMatch"), 3720, 5760, 1215, 495, QStringLiteral("Match"));
-    lblMatch->setAlignment(Label::Center);
-    lblMatch->setForeColor(Red);
-    lblMatch->setBackColor(SystemColor::ButtonText);
-    lblMatch->setFontSpec(QStringLiteral("MS Sans Serif"), 18, true);
+    cmdAddPrimary =
+        add<CommandButton>(this, QStringLiteral("cmdAddPrimary"), {3720, 4440, 1215, 255}, {.caption = AddPrimary});
+    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), {3720, 4920, 1215, 255},
+                                  {.caption = QStringLiteral("Reset")});
+    cmdMatch = add<CommandButton>(this, QStringLiteral("cmdMatch"), {3720, 5400, 1215, 255},
+                                  {.caption = QStringLiteral("Match")});
+    lblMatch = add<Label>(this, QStringLiteral("lblMatch"), {3720, 5760, 1215, 495},
+                          {.caption = QStringLiteral("Match"),
+                           .alignment = Label::Center,
+                           .backColor = SystemColor::ButtonText,
+                           .foreColor = Red,
+                           .font = FontSpec{.points = 18, .bold = true}});
 
     // The window opens with one comparison light.
     showTwoPrimaryControls(false);
@@ -219,10 +203,10 @@ void FrmDiChromat::Form_Load()
 {
     Randomize();
     // The cones' peaks and the colours their curves are drawn in.
-    lblInput[0]->setTag(QStringLiteral("531"));
-    lblInput[1]->setTag(CStr(int(RGB(0, 255, 0))));
-    lblInput[2]->setTag(QStringLiteral("558"));
-    lblInput[3]->setTag(CStr(int(RGB(255, 0, 0))));
+    lblInput[StandardS]->setTag(QStringLiteral("531"));
+    lblInput[ComparisonS]->setTag(CStr(int(RGB(0, 255, 0))));
+    lblInput[StandardL]->setTag(QStringLiteral("558"));
+    lblInput[ComparisonL]->setTag(CStr(int(RGB(255, 0, 0))));
     lblPrim1->setCaption(QStringLiteral("475"));
     lblPrim2->setCaption(QStringLiteral("620"));
     cmdReset_Click();
@@ -235,19 +219,41 @@ void FrmDiChromat::showTwoPrimaryControls(bool two)
     lblComparison->setVisible(!two);
     lblEqual->setVisible(!two);
     Control *twoOnly[] = {
-        hscStandard, vscPrim2,    lblPrim1,      lblPrim2,      Label19[2],     Label20[2],
-        lblInput[4], lblInput[5], lblPercent[4], lblPercent[5], lblAbsorbed[4], lblAbsorbed[5],
-        Line3,       cmdMatch,    lblTotalS,     lblTotalL,     lblS,           lblL,
-        Label18[2],  lblRatio[4], lblRatio[5],   lblRatio[6],
+        hscStandard,
+        vscPrim2,
+        lblPrim1,
+        lblPrim2,
+        Label19[Primary2Light],
+        Label20[Primary2Light],
+        lblInput[Primary2S],
+        lblInput[Primary2L],
+        lblPercent[Primary2S],
+        lblPercent[Primary2L],
+        lblAbsorbed[Primary2S],
+        lblAbsorbed[Primary2L],
+        Line3,
+        cmdMatch,
+        lblTotalS,
+        lblTotalL,
+        lblS,
+        lblL,
+        Label18[Primary2Light],
+        lblRatio[Primary2Percents],
+        lblRatio[Primary2Numbers],
+        lblRatio[TotalNumbers],
     };
     for (Control *c : twoOnly)
         c->setVisible(two);
 }
 
-double FrmDiChromat::peakOf(int i) const
+bool FrmDiChromat::isS(Column column)
 {
-    const bool s = i == 0 || i == 1 || i == 4;
-    return CDbl(lblInput[s ? 0 : 2]->Tag());
+    return column == StandardS || column == ComparisonS || column == Primary2S;
+}
+
+double FrmDiChromat::peakOf(Column column) const
+{
+    return CDbl(lblInput[isS(column) ? StandardS : StandardL]->Tag());
 }
 
 double FrmDiChromat::markerAt(double wavelength) const
@@ -258,10 +264,10 @@ double FrmDiChromat::markerAt(double wavelength) const
 
 void FrmDiChromat::showCurves(PictureBox *p)
 {
-    p->setForeColor(OleColor(CLngText(lblInput[1]->Tag())));
-    DrawConeCurve(*p, CIntText(lblInput[0]->Tag()), 1.0f);
-    p->setForeColor(OleColor(CLngText(lblInput[3]->Tag())));
-    DrawConeCurve(*p, CIntText(lblInput[2]->Tag()), 1.0f);
+    p->setForeColor(OleColor(CLngText(lblInput[ComparisonS]->Tag())));
+    DrawConeCurve(*p, CIntText(lblInput[StandardS]->Tag()), 1.0f);
+    p->setForeColor(OleColor(CLngText(lblInput[ComparisonL]->Tag())));
+    DrawConeCurve(*p, CIntText(lblInput[StandardL]->Tag()), 1.0f);
 }
 
 void FrmDiChromat::plotLight(PictureBox *p, double wavelength)
@@ -277,21 +283,22 @@ void FrmDiChromat::plotLight(PictureBox *p, double wavelength)
 void FrmDiChromat::standardLight(bool fromShownPercents)
 {
     const double wavelength = shown(lblStandard);
-    for (int i : {0, 2}) {
+    for (Column i : {StandardS, StandardL}) {
         lblInput[i]->setCaption(QStringLiteral("175"));
         keep(lblPercent[i], 100 * ConeSensitivity(wavelength, peakOf(i)), 2);
         const double percent = fromShownPercents ? shown(lblPercent[i]) : full(lblPercent[i]);
         keep(lblAbsorbed[i], shown(lblInput[i]) * percent / 100, 0);
     }
-    cirStandard->setBackColor(RGB(CIntText(lblAbsorbed[2]->Caption()), CIntText(lblAbsorbed[0]->Caption()), 0));
+    cirStandard->setBackColor(
+        RGB(CIntText(lblAbsorbed[StandardL]->Caption()), CIntText(lblAbsorbed[StandardS]->Caption()), 0));
 }
 
-void FrmDiChromat::showRatio(int r, double s, double l)
+void FrmDiChromat::showRatio(Ratio r, double s, double l)
 {
     lblRatio[r]->setCaption(CStr(Round(Div(s, l), 2)));
 }
 
-void FrmDiChromat::showNumberRatio(int r, const Label *s, const Label *l)
+void FrmDiChromat::showNumberRatio(Ratio r, const Label *s, const Label *l)
 {
     // Nothing to divide by while the L count shows as 0.
     if (shown(l) == 0)
@@ -309,8 +316,8 @@ void FrmDiChromat::cmdReset_Click()
 
     plotLight(picStandard, shown(lblStandard));
     standardLight(false);
-    showRatio(0, full(lblPercent[0]), full(lblPercent[2]));
-    showNumberRatio(1, lblAbsorbed[0], lblAbsorbed[2]);
+    showRatio(StandardPercents, full(lblPercent[StandardS]), full(lblPercent[StandardL]));
+    showNumberRatio(StandardNumbers, lblAbsorbed[StandardS], lblAbsorbed[StandardL]);
     UpdateComparison();
 }
 
@@ -320,19 +327,20 @@ void FrmDiChromat::UpdateComparison()
     const double wavelength = shown(lblComparison);
     plotLight(picComparison, wavelength);
 
-    for (int i : {1, 3}) {
+    for (Column i : {ComparisonS, ComparisonL}) {
         lblInput[i]->setCaption(CStr(VScroll1->Value()));
         keep(lblPercent[i], 100 * ConeSensitivity(wavelength, peakOf(i)), 2);
         // The comparison's numbers come from the percents as shown.
         keep(lblAbsorbed[i], shown(lblInput[i]) * shown(lblPercent[i]) / 100, 0);
     }
-    cirComparison->setBackColor(RGB(CIntText(lblAbsorbed[3]->Caption()), CIntText(lblAbsorbed[1]->Caption()), 0));
+    cirComparison->setBackColor(
+        RGB(CIntText(lblAbsorbed[ComparisonL]->Caption()), CIntText(lblAbsorbed[ComparisonS]->Caption()), 0));
 
-    showRatio(2, shown(lblPercent[1]), shown(lblPercent[3]));
-    showNumberRatio(3, lblAbsorbed[1], lblAbsorbed[3]);
+    showRatio(ComparisonPercents, shown(lblPercent[ComparisonS]), shown(lblPercent[ComparisonL]));
+    showNumberRatio(ComparisonNumbers, lblAbsorbed[ComparisonS], lblAbsorbed[ComparisonL]);
 
-    lblMatch->setVisible(lblAbsorbed[1]->Caption() == lblAbsorbed[0]->Caption()
-                         && lblAbsorbed[3]->Caption() == lblAbsorbed[2]->Caption());
+    lblMatch->setVisible(lblAbsorbed[ComparisonS]->Caption() == lblAbsorbed[StandardS]->Caption()
+                         && lblAbsorbed[ComparisonL]->Caption() == lblAbsorbed[StandardL]->Caption());
 }
 
 void FrmDiChromat::HScroll1_Change()
@@ -358,16 +366,20 @@ void FrmDiChromat::VScroll1_Scroll()
     VScroll1_Change();
 }
 
-void FrmDiChromat::picComparison_MouseDown(int Button, int, double X, double)
+void FrmDiChromat::pickWavelength(ScrollBar *bar, const PictureBox *plot, double X)
 {
-    // The left button alone picks the comparison's wavelength, with one light.
-    if (Button != 1 || !cmdReset->Visible())
-        return;
     try {
-        HScroll1->setValue(CInt(X / picComparison->Width() * SpanNm + ShortestNm));
+        bar->setValue(CInt(X / plot->Width() * SpanNm + ShortestNm));
     } catch (const RuntimeError &) {
         // Beyond the plot's edges: the wavelength stays where it was.
     }
+}
+
+void FrmDiChromat::picComparison_MouseDown(int Button, int, double X, double)
+{
+    // The left button alone picks the comparison's wavelength, with one light.
+    if (Button == 1 && cmdReset->Visible())
+        pickWavelength(HScroll1, picComparison, X);
 }
 
 void FrmDiChromat::picComparison_MouseMove(int Button, int Shift, double X, double Y)
@@ -385,7 +397,7 @@ void FrmDiChromat::cmdAddPrimary_Click()
         leaveTwoPrimaries();
 }
 
-void FrmDiChromat::plotPrimary(const Label *primary, OleColor colour, int s, int l)
+void FrmDiChromat::plotPrimary(const Label *primary, OleColor colour, Column s, Column l)
 {
     const double wavelength = shown(primary);
     const double m = markerAt(wavelength);
@@ -406,8 +418,8 @@ void FrmDiChromat::enterTwoPrimaries()
     // The primaries' markers go over the curves.
     picComparison->Cls();
     showCurves(picComparison);
-    plotPrimary(lblPrim1, RGB(0, 0, 255), 1, 3);
-    plotPrimary(lblPrim2, RGB(255, 128, 0), 4, 5);
+    plotPrimary(lblPrim1, RGB(0, 0, 255), Primary1S, Primary1L);
+    plotPrimary(lblPrim2, RGB(255, 128, 0), Primary2S, Primary2L);
 
     // The standard's bar takes the standard's wavelength without redrawing
     // for it (that comes below). The mark is cleared either way, so that
@@ -417,8 +429,8 @@ void FrmDiChromat::enterTwoPrimaries()
     hscStandard->setValue(CIntText(lblStandard->Caption()));
     hscStandard->setTag(NotMarked);
 
-    showRatio(2, full(lblPercent[1]), full(lblPercent[3]));
-    showRatio(4, full(lblPercent[4]), full(lblPercent[5]));
+    showRatio(Primary1Percents, full(lblPercent[Primary1S]), full(lblPercent[Primary1L]));
+    showRatio(Primary2Percents, full(lblPercent[Primary2S]), full(lblPercent[Primary2L]));
     UpdateStandard();
 }
 
@@ -458,13 +470,8 @@ void FrmDiChromat::vscPrim2_Scroll()
 void FrmDiChromat::picStandard_MouseDown(int Button, int, double X, double)
 {
     // The left button alone picks the standard's wavelength, with two primaries.
-    if (Button != 1 || cmdReset->Visible())
-        return;
-    try {
-        hscStandard->setValue(CInt(X / picStandard->Width() * SpanNm + ShortestNm));
-    } catch (const RuntimeError &) {
-        // Beyond the plot's edges: the wavelength stays where it was.
-    }
+    if (Button == 1 && !cmdReset->Visible())
+        pickWavelength(hscStandard, picStandard, X);
 }
 
 void FrmDiChromat::picStandard_MouseMove(int Button, int Shift, double X, double Y)
@@ -485,27 +492,27 @@ void FrmDiChromat::UpdateMixture()
 {
     // Each primary's numbers come from its exact intensity (kept in its
     // bar's Tag) and its full percents.
-    const auto primary = [this](ScrollBar *bar, int s, int l) {
+    const auto primary = [this](ScrollBar *bar, Column s, Column l) {
         const double intensity = full(bar);
-        for (int i : {s, l}) {
+        for (Column i : {s, l}) {
             lblInput[i]->setCaption(CStr(bar->Value()));
             keep(lblAbsorbed[i], intensity * full(lblPercent[i]) / 100, 0);
         }
     };
-    primary(VScroll1, 1, 3);
-    primary(vscPrim2, 4, 5);
-    keep(lblL, full(lblAbsorbed[3]) + full(lblAbsorbed[5]), 0);
-    keep(lblS, full(lblAbsorbed[1]) + full(lblAbsorbed[4]), 0);
+    primary(VScroll1, Primary1S, Primary1L);
+    primary(vscPrim2, Primary2S, Primary2L);
+    keep(lblL, full(lblAbsorbed[Primary1L]) + full(lblAbsorbed[Primary2L]), 0);
+    keep(lblS, full(lblAbsorbed[Primary1S]) + full(lblAbsorbed[Primary2S]), 0);
     cirComparison->setBackColor(RGB(CIntText(lblL->Caption()), CIntText(lblS->Caption()), 0));
 
-    showRatio(0, full(lblPercent[0]), full(lblPercent[2]));
-    showNumberRatio(1, lblAbsorbed[0], lblAbsorbed[2]);
-    showNumberRatio(3, lblAbsorbed[1], lblAbsorbed[3]);
-    showNumberRatio(5, lblAbsorbed[4], lblAbsorbed[5]);
-    showNumberRatio(6, lblS, lblL);
+    showRatio(StandardPercents, full(lblPercent[StandardS]), full(lblPercent[StandardL]));
+    showNumberRatio(StandardNumbers, lblAbsorbed[StandardS], lblAbsorbed[StandardL]);
+    showNumberRatio(Primary1Numbers, lblAbsorbed[Primary1S], lblAbsorbed[Primary1L]);
+    showNumberRatio(Primary2Numbers, lblAbsorbed[Primary2S], lblAbsorbed[Primary2L]);
+    showNumberRatio(TotalNumbers, lblS, lblL);
 
-    lblMatch->setVisible(Round(shown(lblS)) == Round(shown(lblAbsorbed[0]))
-                         && Round(shown(lblL)) == Round(shown(lblAbsorbed[2])));
+    lblMatch->setVisible(Round(shown(lblS)) == Round(shown(lblAbsorbed[StandardS]))
+                         && Round(shown(lblL)) == Round(shown(lblAbsorbed[StandardL])));
 }
 
 void FrmDiChromat::cmdMatch_Click()
@@ -517,12 +524,12 @@ void FrmDiChromat::cmdMatch_Click()
     try {
         // Fractions of each primary absorbed by S and L, and the standard's
         // numbers: a1 I1 + b1 I2 = c1 (S), a2 I1 + b2 I2 = c2 (L).
-        const double a1 = full(lblPercent[1]) / 100;
-        const double a2 = full(lblPercent[3]) / 100;
-        const double b1 = full(lblPercent[4]) / 100;
-        const double b2 = full(lblPercent[5]) / 100;
-        const double c1 = full(lblAbsorbed[0]);
-        const double c2 = full(lblAbsorbed[2]);
+        const double a1 = full(lblPercent[Primary1S]) / 100;
+        const double a2 = full(lblPercent[Primary1L]) / 100;
+        const double b1 = full(lblPercent[Primary2S]) / 100;
+        const double b2 = full(lblPercent[Primary2L]) / 100;
+        const double c1 = full(lblAbsorbed[StandardS]);
+        const double c2 = full(lblAbsorbed[StandardL]);
         modTwoUnknowns::SolveTwoUnknowns(I1, a1, a2, I2, b1, b2, c1, c2);
         if (I1 >= 0 && I2 >= 0) {
             // Each bar's change handler keeps its rounded position; the

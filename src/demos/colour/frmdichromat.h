@@ -41,26 +41,59 @@ private:
     void UpdateStandard();
     void UpdateMixture();
 
+    // The columns of lblInput, lblPercent and lblAbsorbed: a light and a
+    // cone. Primary 1 of the two-primary mode takes the comparison's.
+    enum Column {
+        StandardS = 0,
+        ComparisonS = 1,
+        StandardL = 2,
+        ComparisonL = 3,
+        Primary2S = 4,
+        Primary2L = 5,
+        Primary1S = ComparisonS,
+        Primary1L = ComparisonL,
+    };
+    // The members of the column heads Label18 (ratio), Label19 (S) and
+    // Label20 (L): one per light.
+    enum Light { StandardLight = 0, ComparisonLight = 1, Primary2Light = 2 };
+    // lblRatio: S / L of each light's percents and numbers absorbed, then
+    // of the mixture's totals.
+    enum Ratio {
+        StandardPercents = 0,
+        StandardNumbers = 1,
+        ComparisonPercents = 2,
+        ComparisonNumbers = 3,
+        Primary2Percents = 4,
+        Primary2Numbers = 5,
+        TotalNumbers = 6,
+        Primary1Percents = ComparisonPercents,
+        Primary1Numbers = ComparisonNumbers,
+    };
+
     void enterTwoPrimaries();
     void leaveTwoPrimaries();
     void showTwoPrimaryControls(bool two);
     // The black marker at the wavelength, then the S and L curves over it.
     void plotLight(forms::PictureBox *p, double wavelength);
     double markerAt(double wavelength) const;
+    // The bar takes the wavelength at X across the plot's width.
+    void pickWavelength(forms::ScrollBar *bar, const forms::PictureBox *plot, double X);
     // The primary's marker on the comparison plot, and the percents its
     // light gives the S and L cones (columns s and l).
-    void plotPrimary(const forms::Label *primary, forms::OleColor colour, int s, int l);
+    void plotPrimary(const forms::Label *primary, forms::OleColor colour, Column s, Column l);
     // The standard at intensity 175 in both cones; its numbers absorbed
     // come from the full percents or from the rounded ones shown.
     void standardLight(bool fromShownPercents);
-    // Cone peak of column i: S for the columns 0, 1 and 4, L for 2, 3 and 5.
-    double peakOf(int i) const;
+    // The column is one of the S cone's (the others are the L cone's).
+    static bool isS(Column column);
+    // The peak of the column's cone, kept in the standard's input Tag.
+    double peakOf(Column column) const;
     // The S curve, then the L curve, in their colours.
     void showCurves(forms::PictureBox *p);
     // lblRatio(r): s / l to 2 decimals; a ratio of the numbers absorbed
     // reads "---" while the L number shows as 0.
-    void showRatio(int r, double s, double l);
-    void showNumberRatio(int r, const forms::Label *s, const forms::Label *l);
+    void showRatio(Ratio r, double s, double l);
+    void showNumberRatio(Ratio r, const forms::Label *s, const forms::Label *l);
 
     forms::Shape *cirStandard = nullptr;
     forms::Shape *cirComparison = nullptr;

@@ -8,11 +8,14 @@ using namespace modDrawNormal;
 namespace {
 // The cone's sensitivity: a normal curve over the 400 to 750 nm axis,
 // mapped onto 12 units, peaking at 575 nm.
+constexpr double AxisUnits = 12;
 constexpr double Mean = 6;
 constexpr double Sd = 3;
 constexpr double ShortestNm = 400;
 constexpr double SpanNm = 350;
 constexpr OleColor Red = 0x0000FF;
+// The columns of the value label arrays: one per light.
+enum Light { Standard = 0, Comparison = 1 };
 
 OleColor grey(const Label *absorbed)
 {
@@ -32,91 +35,72 @@ FrmMonoChromat::FrmMonoChromat()
 
 void FrmMonoChromat::createControls()
 {
-    const auto label = [this](const QString &name, double left, double top, double width, double height,
-                              const QString &caption) {
-        Label *l = add<Label>(this, name, left, top, width, height);
-        l->setCaption(caption);
-        return l;
-    };
-    const auto circle = [this](const QString &name, double left) {
-        Shape *s = add<Shape>(this, name, left, 120, 1215, 975);
-        s->setShapeKind(Shape::Circle);
-        s->setBackStyle(1);
-        return s;
-    };
-    const auto plot = [this](const QString &name, double left) {
-        PictureBox *p = add<PictureBox>(this, name, left, 1200, 2655, 2295);
-        p->setAutoRedraw(true);
-        p->setBackColor(SystemColor::WindowBackground);
-        p->setForeColor(SystemColor::WindowText);
-        return p;
-    };
+    const Shape::Design patch{.shape = Shape::Circle, .backStyle = 1};
+    const PictureBox::Design plot{
+        .backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = true};
+    // The values are red and right-aligned under each other.
+    const Label::Design value{.caption = QStringLiteral("Label17"), .alignment = Label::RightJustify, .foreColor = Red};
 
-    cirStandard = circle(QStringLiteral("cirStandard"), 960);
-    cirComparison = circle(QStringLiteral("cirComparison"), 5040);
-    picStandard = plot(QStringLiteral("picStandard"), 240);
-    picComparison = plot(QStringLiteral("picComparison"), 4320);
+    cirStandard = add<Shape>(this, QStringLiteral("cirStandard"), {960, 120, 1215, 975}, patch);
+    cirComparison = add<Shape>(this, QStringLiteral("cirComparison"), {5040, 120, 1215, 975}, patch);
+    picStandard = add<PictureBox>(this, QStringLiteral("picStandard"), {240, 1200, 2655, 2295}, plot);
+    picComparison = add<PictureBox>(this, QStringLiteral("picComparison"), {4320, 1200, 2655, 2295}, plot);
 
     // The axes: 0 to 100 percent up the side (the digits of 100 stacked
     // by the narrow label), 400 to 750 nm along the bottom.
-    label(QStringLiteral("Label1"), 120, 960, 135, 615, QStringLiteral("1 0 0"));
-    label(QStringLiteral("Label2"), 120, 3360, 135, 255, QStringLiteral("0"));
-    label(QStringLiteral("Label5"), 4200, 960, 135, 615, QStringLiteral("1 0 0"));
-    label(QStringLiteral("Label6"), 4200, 3360, 135, 255, QStringLiteral("0"));
-    label(QStringLiteral("Label3"), 240, 3600, 375, 255, QStringLiteral("400"));
-    label(QStringLiteral("Label4"), 2520, 3600, 375, 255, QStringLiteral("750"));
-    label(QStringLiteral("Label7"), 4320, 3600, 375, 255, QStringLiteral("400"));
-    label(QStringLiteral("Label8"), 6600, 3600, 375, 255, QStringLiteral("750"));
+    add<Label>(this, QStringLiteral("Label1"), {120, 960, 135, 615}, {.caption = QStringLiteral("1 0 0")});
+    add<Label>(this, QStringLiteral("Label2"), {120, 3360, 135, 255}, {.caption = QStringLiteral("0")});
+    add<Label>(this, QStringLiteral("Label5"), {4200, 960, 135, 615}, {.caption = QStringLiteral("1 0 0")});
+    add<Label>(this, QStringLiteral("Label6"), {4200, 3360, 135, 255}, {.caption = QStringLiteral("0")});
+    add<Label>(this, QStringLiteral("Label3"), {240, 3600, 375, 255}, {.caption = QStringLiteral("400")});
+    add<Label>(this, QStringLiteral("Label4"), {2520, 3600, 375, 255}, {.caption = QStringLiteral("750")});
+    add<Label>(this, QStringLiteral("Label7"), {4320, 3600, 375, 255}, {.caption = QStringLiteral("400")});
+    add<Label>(this, QStringLiteral("Label8"), {6600, 3600, 375, 255}, {.caption = QStringLiteral("750")});
 
-    HScroll1 = add<HScrollBar>(this, QStringLiteral("HScroll1"), 4320, 3840, 2655, 255);
-    HScroll1->setRange(400, 750);
-    HScroll1->setSmallChange(1);
-    HScroll1->setLargeChange(25);
-    HScroll1->setValue(400);
+    HScroll1 = add<HScrollBar>(this, QStringLiteral("HScroll1"), {4320, 3840, 2655, 255},
+                               {.min = 400, .max = 750, .smallChange = 1, .largeChange = 25, .value = 400});
     // The brightest intensity at the top: Min 500, Max 0.
-    VScroll1 = add<VScrollBar>(this, QStringLiteral("VScroll1"), 7080, 1080, 255, 2415);
-    VScroll1->setRange(500, 0);
-    VScroll1->setSmallChange(1);
-    VScroll1->setLargeChange(10);
-    VScroll1->setValue(255);
+    VScroll1 = add<VScrollBar>(this, QStringLiteral("VScroll1"), {7080, 1080, 255, 2415},
+                               {.min = 500, .max = 0, .smallChange = 1, .largeChange = 10, .value = 255});
 
-    label(QStringLiteral("Label9"), 840, 3840, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
-    label(QStringLiteral("Label17"), 1320, 4080, 135, 135, QStringLiteral("="));
-    lblStandard = label(QStringLiteral("lblStandard"), 1440, 4080, 495, 255, QStringLiteral("Label18"));
-    label(QStringLiteral("Label10"), 5040, 4200, 1335, 255, QStringLiteral("Wavelength"))->setAlignment(Label::Center);
-    label(QStringLiteral("Label18"), 5520, 4440, 135, 135, QStringLiteral("="));
-    lblComparison = label(QStringLiteral("lblComparison"), 5640, 4440, 495, 255, QStringLiteral("Label18"));
+    add<Label>(this, QStringLiteral("Label9"), {840, 3840, 1335, 255},
+               {.caption = QStringLiteral("Wavelength"), .alignment = Label::Center});
+    add<Label>(this, QStringLiteral("Label17"), {1320, 4080, 135, 135}, {.caption = QStringLiteral("=")});
+    lblStandard =
+        add<Label>(this, QStringLiteral("lblStandard"), {1440, 4080, 495, 255}, {.caption = QStringLiteral("Label18")});
+    add<Label>(this, QStringLiteral("Label10"), {5040, 4200, 1335, 255},
+               {.caption = QStringLiteral("Wavelength"), .alignment = Label::Center});
+    add<Label>(this, QStringLiteral("Label18"), {5520, 4440, 135, 135}, {.caption = QStringLiteral("=")});
+    lblComparison = add<Label>(this, QStringLiteral("lblComparison"), {5640, 4440, 495, 255},
+                               {.caption = QStringLiteral("Label18")});
 
-    // One table per light: the row titles, a rule above the last row, and
-    // the values in red.
-    for (int i = 0; i < 2; ++i) {
-        const double left = i == 0 ? 240 : 4320;
-        const int first = i == 0 ? 11 : 14;
-        label(QStringLiteral("Label%1").arg(first), left, 4800, 1335, 255, QStringLiteral("Input Intensity"));
-        label(QStringLiteral("Label%1").arg(first + 1), left, 5160, 1335, 255, QStringLiteral("% Absorbed"));
-        label(QStringLiteral("Label%1").arg(first + 2), left, 5640, 1455, 255, QStringLiteral("Number Absorbed"));
-        addLine(this, QStringLiteral("Line%1").arg(i + 1), left, 5520, left + 2040, 5520);
+    // A table for each light: the row titles, a rule above the last row,
+    // and the values.
+    add<Label>(this, QStringLiteral("Label11"), {240, 4800, 1335, 255}, {.caption = QStringLiteral("Input Intensity")});
+    add<Label>(this, QStringLiteral("Label12"), {240, 5160, 1335, 255}, {.caption = QStringLiteral("% Absorbed")});
+    add<Label>(this, QStringLiteral("Label13"), {240, 5640, 1455, 255}, {.caption = QStringLiteral("Number Absorbed")});
+    add<Label>(this, QStringLiteral("Label14"), {4320, 4800, 1335, 255},
+               {.caption = QStringLiteral("Input Intensity")});
+    add<Label>(this, QStringLiteral("Label15"), {4320, 5160, 1335, 255}, {.caption = QStringLiteral("% Absorbed")});
+    add<Label>(this, QStringLiteral("Label16"), {4320, 5640, 1455, 255},
+               {.caption = QStringLiteral("Number Absorbed")});
+    addLine(this, QStringLiteral("Line1"), 240, 5520, 2280, 5520);
+    addLine(this, QStringLiteral("Line2"), 4320, 5520, 6360, 5520);
+    addIndexed(lblInput, this, Standard, {1680, 4800, 615, 255}, value);
+    addIndexed(lblPercent, this, Standard, {1680, 5160, 615, 255}, value);
+    addIndexed(lblAbsorbed, this, Standard, {1680, 5640, 615, 255}, value);
+    addIndexed(lblInput, this, Comparison, {5760, 4800, 615, 255}, value);
+    addIndexed(lblPercent, this, Comparison, {5760, 5160, 615, 255}, value);
+    addIndexed(lblAbsorbed, this, Comparison, {5760, 5640, 615, 255}, value);
 
-        const double valueLeft = i == 0 ? 1680 : 5760;
-        const auto value = [&](ControlArray<Label> &array, double top) {
-            Label *l = addIndexed(array, this, i, valueLeft, top, 615, 255);
-            l->setCaption(QStringLiteral("Label17"));
-            l->setForeColor(Red);
-            l->setAlignment(Label::RightJustify);
-        };
-        value(lblInput, 4800);
-        value(lblPercent, 5160);
-        value(lblAbsorbed, 5640);
-    }
-
-    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), 3000, 4920, 975, 255);
-    cmdReset->setCaption(QStringLiteral("Reset"));
-
-    lblMatch = label(QStringLiteral("lblMatch"), 2880, 5400, 1215, 495, QStringLiteral("Match"));
-    lblMatch->setAlignment(Label::Center);
-    lblMatch->setForeColor(Red);
-    lblMatch->setBackColor(SystemColor::ButtonText);
-    lblMatch->setFontSpec(QStringLiteral("MS Sans Serif"), 18, true);
+    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), {3000, 4920, 975, 255},
+                                  {.caption = QStringLiteral("Reset")});
+    lblMatch = add<Label>(this, QStringLiteral("lblMatch"), {2880, 5400, 1215, 495},
+                          {.caption = QStringLiteral("Match"),
+                           .alignment = Label::Center,
+                           .backColor = SystemColor::ButtonText,
+                           .foreColor = Red,
+                           .font = FontSpec{.points = 18, .bold = true}});
 
     on(cmdReset, &CommandButton::Click, this, &FrmMonoChromat::cmdReset_Click);
     on(HScroll1, &ScrollBar::Change, this, &FrmMonoChromat::HScroll1_Change);
@@ -153,7 +137,7 @@ double FrmMonoChromat::markerAt(double wavelength) const
 
 double FrmMonoChromat::percentAbsorbed(const PictureBox *plot, double wavelength) const
 {
-    const float scale = CSng(12.0 / plot->Width());
+    const float scale = CSng(AxisUnits / plot->Width());
     const double x = double(scale) * markerAt(wavelength);
     return Round(100.0 * NormalDensity(Mean, Sd, x) / CDbl(plot->Tag()));
 }
@@ -179,8 +163,8 @@ void FrmMonoChromat::cmdReset_Click()
     picStandard->Line(m, 0, m, picStandard->Height());
     DrawScaledNormal(Mean, Sd, *picStandard, 1);
 
-    lblInput[0]->setCaption(QStringLiteral("175"));
-    showAbsorption(0, picStandard, standard, cirStandard);
+    lblInput[Standard]->setCaption(QStringLiteral("175"));
+    showAbsorption(Standard, picStandard, standard, cirStandard);
     UpdateComparison();
 }
 
@@ -196,10 +180,10 @@ void FrmMonoChromat::UpdateComparison()
     picComparison->setForeColor(RGB(0, 0, 0));
 
     lblComparison->setCaption(CStr(HScroll1->Value()));
-    lblInput[1]->setCaption(CStr(VScroll1->Value()));
-    showAbsorption(1, picComparison, HScroll1->Value(), cirComparison);
+    lblInput[Comparison]->setCaption(CStr(VScroll1->Value()));
+    showAbsorption(Comparison, picComparison, HScroll1->Value(), cirComparison);
 
-    lblMatch->setVisible(lblAbsorbed[1]->Caption() == lblAbsorbed[0]->Caption());
+    lblMatch->setVisible(lblAbsorbed[Comparison]->Caption() == lblAbsorbed[Standard]->Caption());
 }
 
 void FrmMonoChromat::HScroll1_Change()

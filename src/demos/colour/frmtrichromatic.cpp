@@ -12,6 +12,12 @@ constexpr OleColor Green = 0x00FF00;
 constexpr OleColor Red = 0x0000FF;
 // Every bar stands on this line (twips); a full bar is 1000 tall.
 constexpr double BarBaseline = 6040;
+constexpr double FullBar = 1000;
+// The plot's width spans the wavelengths from 350 to 650 nm.
+constexpr double ShortestNm = 350;
+constexpr double SpanNm = 300;
+// The members of Shape1: each cone's output colour, then their mixture.
+enum Output { ShortOutput = 0, MiddleOutput = 1, LongOutput = 2, CombinedOutput = 3 };
 } // namespace
 
 FrmTrichromatic::FrmTrichromatic()
@@ -26,78 +32,61 @@ FrmTrichromatic::FrmTrichromatic()
 
 void FrmTrichromatic::createControls()
 {
-    const auto label = [this](const char *name, double l, double t, double w, double h, const char *caption,
-                              OleColor colour, int alignment) {
-        auto *lbl = add<Label>(this, QString::fromLatin1(name), l, t, w, h);
-        lbl->setCaption(QString::fromLatin1(caption));
-        lbl->setForeColor(colour);
-        lbl->setBackColor(Black);
-        lbl->setAlignment(alignment);
-        return lbl;
-    };
+    const Shape::Design output{.backStyle = 1};
 
-    picChannels = add<PictureBox>(this, QStringLiteral("picChannels"), 240, 360, 3615, 3375);
-    picChannels->setBackColor(SystemColor::WindowBackground);
-    picChannels->setAutoRedraw(true);
-
-    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), 240, 3840, 3615, 255);
-    hscSF->setRange(350, 650);
-    hscSF->setSmallChange(1);
-    hscSF->setLargeChange(50);
-    hscSF->setValue(350);
-
-    Label1 = label("Label1", 960, 4200, 1935, 255, "Wavelength", White, Label::Center);
-    Label4 = label("Label4", 480, 4680, 1425, 195, "Add/Remove Cone:", White, Label::LeftJustify);
-
-    const auto coneButton = [this](const char *name, double left, const char *caption) {
-        auto *button = add<CommandButton>(this, QString::fromLatin1(name), left, 5040, 255, 255);
-        button->setCaption(QString::fromLatin1(caption));
-        button->setTag(QStringLiteral("True"));
-        return button;
-    };
-    cmdB = coneButton("cmdB", 840, "B");
-    cmdG = coneButton("cmdG", 1200, "G");
-    cmdR = coneButton("cmdR", 1560, "R");
-
-    lblCondition = label("lblCondition", 840, 5400, 1095, 375, "Label5", White, Label::LeftJustify);
-    Label2 = label("Label2", 2400, 4440, 1455, 495, "Relative Firing Rates of Cones", White, Label::Center);
+    picChannels = add<PictureBox>(this, QStringLiteral("picChannels"), {240, 360, 3615, 3375},
+                                  {.backColor = SystemColor::WindowBackground, .autoRedraw = true});
+    hscSF = add<HScrollBar>(this, QStringLiteral("hscSF"), {240, 3840, 3615, 255},
+                            {.min = 350, .max = 650, .smallChange = 1, .largeChange = 50, .value = 350});
+    Label1 = add<Label>(
+        this, QStringLiteral("Label1"), {960, 4200, 1935, 255},
+        {.caption = QStringLiteral("Wavelength"), .alignment = Label::Center, .backColor = Black, .foreColor = White});
+    Label4 = add<Label>(this, QStringLiteral("Label4"), {480, 4680, 1425, 195},
+                        {.caption = QStringLiteral("Add/Remove Cone:"), .backColor = Black, .foreColor = White});
+    cmdB = add<CommandButton>(this, QStringLiteral("cmdB"), {840, 5040, 255, 255}, {.caption = QStringLiteral("B")});
+    cmdG = add<CommandButton>(this, QStringLiteral("cmdG"), {1200, 5040, 255, 255}, {.caption = QStringLiteral("G")});
+    cmdR = add<CommandButton>(this, QStringLiteral("cmdR"), {1560, 5040, 255, 255}, {.caption = QStringLiteral("R")});
+    // Every cone is present at the start.
+    for (CommandButton *cone : {cmdB, cmdG, cmdR})
+        cone->setTag(QStringLiteral("True"));
+    lblCondition = add<Label>(this, QStringLiteral("lblCondition"), {840, 5400, 1095, 375},
+                              {.caption = QStringLiteral("Label5"), .backColor = Black, .foreColor = White});
+    Label2 = add<Label>(this, QStringLiteral("Label2"), {2400, 4440, 1455, 495},
+                        {.caption = QStringLiteral("Relative Firing Rates of Cones"),
+                         .alignment = Label::Center,
+                         .backColor = Black,
+                         .foreColor = White});
 
     // The bars. The boxes inside two of them sit beyond their narrow
     // inside and are clipped away.
-    const auto bar = [this](const char *name, double left, OleColor colour) {
-        auto *box = add<PictureBox>(this, QString::fromLatin1(name), left, 5040, 135, 1000);
-        box->setBackColor(colour);
-        return box;
-    };
-    picAact = bar("picAact", 2640, Blue);
-    picBact = bar("picBact", 3000, Green);
-    Picture2 = add<PictureBox>(picBact, QStringLiteral("Picture2"), 120, 0, 135, 1095);
-    Picture2->setBackColor(SystemColor::WindowBackground);
-    picCact = bar("picCact", 3360, Red);
-    Picture4 = add<PictureBox>(picCact, QStringLiteral("Picture4"), 120, 0, 135, 1095);
-    Picture4->setBackColor(SystemColor::WindowBackground);
+    picAact = add<PictureBox>(this, QStringLiteral("picAact"), {2640, 5040, 135, 1000}, {.backColor = Blue});
+    picBact = add<PictureBox>(this, QStringLiteral("picBact"), {3000, 5040, 135, 1000}, {.backColor = Green});
+    Picture2 = add<PictureBox>(picBact, QStringLiteral("Picture2"), {120, 0, 135, 1095},
+                               {.backColor = SystemColor::WindowBackground});
+    picCact = add<PictureBox>(this, QStringLiteral("picCact"), {3360, 5040, 135, 1000}, {.backColor = Red});
+    Picture4 = add<PictureBox>(picCact, QStringLiteral("Picture4"), {120, 0, 135, 1095},
+                               {.backColor = SystemColor::WindowBackground});
+    Label3 = add<Label>(this, QStringLiteral("Label3"), {2640, 6120, 255, 255},
+                        {.caption = QStringLiteral("B"), .backColor = Black, .foreColor = Blue});
+    Label7 = add<Label>(this, QStringLiteral("Label7"), {3000, 6120, 255, 255},
+                        {.caption = QStringLiteral("G"), .backColor = Black, .foreColor = Green});
+    Label8 = add<Label>(this, QStringLiteral("Label8"), {3360, 6120, 255, 255},
+                        {.caption = QStringLiteral("R"), .backColor = Black, .foreColor = Red});
 
-    Label3 = label("Label3", 2640, 6120, 255, 255, "B", Blue, Label::LeftJustify);
-    Label7 = label("Label7", 3000, 6120, 255, 255, "G", Green, Label::LeftJustify);
-    Label8 = label("Label8", 3360, 6120, 255, 255, "R", Red, Label::LeftJustify);
-
-    const auto patch = [this](int index, double top, double height) {
-        auto *shape = addIndexed(Shape1, this, index, 4200, top, 1095, height);
-        shape->setBackStyle(1);
-    };
-    addIndexed(Label5, this, 0, 4245, 240, 1005, 195);
-    patch(0, 480, 975);
-    patch(1, 1680, 975);
-    patch(2, 2880, 975);
-    addIndexed(Label5, this, 1, 4080, 4320, 1335, 195);
-    patch(3, 4560, 1575);
-    Label5[0]->setCaption(QStringLiteral("Cone Outputs"));
-    Label5[1]->setCaption(QStringLiteral("Combined Outputs"));
-    for (Label *lbl : Label5.members()) {
-        lbl->setForeColor(White);
-        lbl->setBackColor(Black);
-        lbl->setAlignment(Label::Center);
-    }
+    addIndexed(Label5, this, 0, {4245, 240, 1005, 195},
+               {.caption = QStringLiteral("Cone Outputs"),
+                .alignment = Label::Center,
+                .backColor = Black,
+                .foreColor = White});
+    addIndexed(Shape1, this, ShortOutput, {4200, 480, 1095, 975}, output);
+    addIndexed(Shape1, this, MiddleOutput, {4200, 1680, 1095, 975}, output);
+    addIndexed(Shape1, this, LongOutput, {4200, 2880, 1095, 975}, output);
+    addIndexed(Label5, this, 1, {4080, 4320, 1335, 195},
+               {.caption = QStringLiteral("Combined Outputs"),
+                .alignment = Label::Center,
+                .backColor = Black,
+                .foreColor = White});
+    addIndexed(Shape1, this, CombinedOutput, {4200, 4560, 1095, 1575}, output);
 
     on(hscSF, &ScrollBar::Change, this, &FrmTrichromatic::hscSF_Change);
     on(hscSF, &ScrollBar::Scroll, this, &FrmTrichromatic::hscSF_Scroll);
@@ -163,15 +152,14 @@ void FrmTrichromatic::picChannels_MouseMove(int Button, int, double X, double)
     pickWavelength(Button, X);
 }
 
-// The plot's width spans 350 to 650 nm. Only the left button alone picks;
-// beyond the plot's edges the wavelength is out of range and stays where
-// it was.
+// Only the left button alone picks; beyond the plot's edges the
+// wavelength is out of range and stays where it was.
 void FrmTrichromatic::pickWavelength(int Button, double X)
 {
     if (Button != 1)
         return;
     try {
-        hscSF->setValue(CInt(X * 300 / picChannels->Width() + 350));
+        hscSF->setValue(CInt(X * SpanNm / picChannels->Width() + ShortestNm));
     } catch (const RuntimeError &) {
     }
 }
@@ -180,7 +168,7 @@ void FrmTrichromatic::RedrawChannels()
 {
     try {
         const double W = picChannels->Width();
-        const double m = (hscSF->Value() - 350) / 300.0 * W;
+        const double m = (hscSF->Value() - ShortestNm) / SpanNm * W;
         picChannels->Cls();
 
         // A removed cone draws no curve and does not respond.
@@ -210,7 +198,7 @@ void FrmTrichromatic::RedrawChannels()
         // every cone removed SensMax is 0 and this is where it fails.
         const std::pair<PictureBox *, double> bars[] = {{picAact, SensB}, {picBact, SensG}, {picCact, SensR}};
         for (const auto &[bar, sens] : bars) {
-            bar->setTag(CStr(1000 * Round(Div(sens, SensMax), 3)));
+            bar->setTag(CStr(FullBar * Round(Div(sens, SensMax), 3)));
             const double height = CDbl(bar->Tag());
             bar->setHeight(height);
             bar->setTop(BarBaseline - height);
@@ -219,10 +207,10 @@ void FrmTrichromatic::RedrawChannels()
         const qint16 b = CInt(Div(255 * SensB, SensMax));
         const qint16 g = CInt(Div(255 * SensG, SensMax));
         const qint16 r = CInt(Div(255 * SensR, SensMax));
-        Shape1[0]->setBackColor(RGB(0, 0, b));
-        Shape1[1]->setBackColor(RGB(0, g, 0));
-        Shape1[2]->setBackColor(RGB(r, 0, 0));
-        Shape1[3]->setBackColor(RGB(r, g, b));
+        Shape1[ShortOutput]->setBackColor(RGB(0, 0, b));
+        Shape1[MiddleOutput]->setBackColor(RGB(0, g, 0));
+        Shape1[LongOutput]->setBackColor(RGB(r, 0, 0));
+        Shape1[CombinedOutput]->setBackColor(RGB(r, g, b));
 
         ShowCondition();
     } catch (const RuntimeError &) {

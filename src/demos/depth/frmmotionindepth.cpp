@@ -11,6 +11,8 @@ constexpr OleColor Grey = 0x808080;
 constexpr OleColor White = 0xFFFFFF;
 // The sweep turns at the first disparity beyond this many pixels.
 constexpr double SweepLimitPixels = 20;
+// The members of optAnaglyph: the two ways of showing the pair.
+enum View { StereoPairs = 0, Anaglyph = 1 };
 
 // The object's place on a surface, from its outer size: a rectangle a
 // tenth of the width wide and two fifteenths of the height high, centred.
@@ -61,24 +63,14 @@ FrmMotionInDepth::FrmMotionInDepth()
 
 void FrmMotionInDepth::createControls()
 {
-    picDepth = add<PictureBox>(this, QStringLiteral("picDepth"), 0, 0, 735, 615);
-    picDepth->setBackColor(Grey);
-    picDepth->setForeColor(White);
-    picDepth->setAutoRedraw(true);
-
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 3960, 5280, 975, 375);
-    cmdStart->setCaption(QStringLiteral("Start"));
-
-    const char *captions[] = {"Stereo Pairs", "Anaglyph"};
-    const double lefts[] = {5400, 6960};
-    for (int i = 0; i < 2; ++i) {
-        auto *option = addIndexed(optAnaglyph, this, i, lefts[i], 5280, 1335, 375);
-        option->setCaption(QString::fromLatin1(captions[i]));
-        option->setBackColor(Grey);
-        option->setForeColor(White);
-    }
-    optAnaglyph[0]->setValue(true);
-
+    picDepth = add<PictureBox>(this, QStringLiteral("picDepth"), {0, 0, 735, 615},
+                               {.backColor = Grey, .foreColor = White, .autoRedraw = true});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {3960, 5280, 975, 375},
+                                  {.caption = QStringLiteral("Start")});
+    addIndexed(optAnaglyph, this, StereoPairs, {5400, 5280, 1335, 375},
+               {.caption = QStringLiteral("Stereo Pairs"), .value = true, .backColor = Grey, .foreColor = White});
+    addIndexed(optAnaglyph, this, Anaglyph, {6960, 5280, 1335, 375},
+               {.caption = QStringLiteral("Anaglyph"), .backColor = Grey, .foreColor = White});
     Timer1 = addTimer(QStringLiteral("Timer1"), 100, false);
 
     on(cmdStart, &CommandButton::Click, this, &FrmMotionInDepth::cmdStart_Click);
@@ -106,10 +98,10 @@ void FrmMotionInDepth::Form_Load()
     // The button is centred under the picture with a mode on either side.
     cmdStart->setTop(picDepth->Height() + 50);
     cmdStart->setLeft(Int(Width() / 2) - Int(cmdStart->Width() / 2));
-    optAnaglyph[0]->setTop(cmdStart->Top());
-    optAnaglyph[1]->setTop(cmdStart->Top());
-    optAnaglyph[0]->setLeft(cmdStart->Left() - 1500);
-    optAnaglyph[1]->setLeft(cmdStart->Width() + cmdStart->Left() + (1500 - optAnaglyph[1]->Width()));
+    optAnaglyph[StereoPairs]->setTop(cmdStart->Top());
+    optAnaglyph[Anaglyph]->setTop(cmdStart->Top());
+    optAnaglyph[StereoPairs]->setLeft(cmdStart->Left() - 1500);
+    optAnaglyph[Anaglyph]->setLeft(cmdStart->Width() + cmdStart->Left() + (1500 - optAnaglyph[Anaglyph]->Width()));
 
     DrawStereoPair(picDepth, CSng(CDbl(Tag())));
 }
@@ -155,7 +147,7 @@ void FrmMotionInDepth::Timer1_Timer()
 
 void FrmMotionInDepth::redraw(float d)
 {
-    if (optAnaglyph[0]->Value())
+    if (optAnaglyph[StereoPairs]->Value())
         DrawStereoPair(picDepth, d);
     else
         DrawAnaglyphPair(picDepth, d);
@@ -213,7 +205,7 @@ void FrmMotionInDepth::DrawReferenceBar(PictureBox *p)
 {
     // The same for both eyes: white rows for the stereo pairs, magenta
     // (which passes both filters) for the anaglyph.
-    p->setForeColor(optAnaglyph[1]->Value() ? RGB(255, 0, 255) : RGB(255, 255, 255));
+    p->setForeColor(optAnaglyph[Anaglyph]->Value() ? RGB(255, 0, 255) : RGB(255, 255, 255));
     const auto [cx, cy, hw, hh] = geometryOf(p);
     const double t = Screen::TwipsPerPixelY();
     for (double y = Int(1.5 * hh + cy); y <= Int(3.5 * hh + cy); y += t)

@@ -13,6 +13,8 @@ namespace {
 
 // The sweep turns at the first disparity beyond this (twips).
 constexpr int SweepLimit = 200;
+// The members of optAnaglyph: the two ways of viewing the stereogram.
+enum View { LcdGlasses = 0, Anaglyph = 1 };
 
 const QString LcdPictureFile = QStringLiteral("images/RDS.bmp");
 const QString AnaglyphPictureFile = QStringLiteral("images\\LeftEyeRDS.bmp");
@@ -48,42 +50,25 @@ FrmRDS::FrmRDS()
 
 void FrmRDS::createControls()
 {
-    picBothEyes = add<PictureBox>(this, QStringLiteral("picBothEyes"), 4080, 5880, 975, 615);
-    picBothEyes->setBackColor(SystemColor::WindowBackground);
-    picBothEyes->setAutoRedraw(true);
-
     // The dot sources are never seen themselves; only their pictures are
     // copied onto the display.
-    const auto source = [this](const char *name, double l, double t, double w, double h) {
-        auto *box = add<PictureBox>(this, QString::fromLatin1(name), l, t, w, h);
-        box->setVisible(false);
-        box->setAutoRedraw(true);
-        return box;
-    };
-    picLeftEye = source("picLeftEye", 2880, 5880, 1095, 855);
+    const PictureBox::Design source{.autoRedraw = true, .visible = false};
+
+    picBothEyes = add<PictureBox>(this, QStringLiteral("picBothEyes"), {4080, 5880, 975, 615},
+                                  {.backColor = SystemColor::WindowBackground, .autoRedraw = true});
+    picLeftEye = add<PictureBox>(this, QStringLiteral("picLeftEye"), {2880, 5880, 1095, 855}, source);
     picLeftEye->setPicture(storedPictures().leftEye);
-    picRightEye = source("picRightEye", 120, 120, 11880, 5500);
+    picRightEye = add<PictureBox>(this, QStringLiteral("picRightEye"), {120, 120, 11880, 5500}, source);
     picRightEye->setPicture(storedPictures().rightEye);
     // Only its size is used: it places the target square.
-    picDisp = source("picDisp", 1200, 6000, 1215, 975);
-
-    const char *captions[] = {"LCD Glasses", "Anaglyph"};
-    const double lefts[] = {840, 2400};
-    for (int i = 0; i < 2; ++i) {
-        addIndexed(optAnaglyph, this, i, lefts[i], 7080, 1215, 375);
-        optAnaglyph[i]->setCaption(QString::fromLatin1(captions[i]));
-    }
-    optAnaglyph[0]->setValue(true);
-
-    hscDisp = add<HScrollBar>(this, QStringLiteral("hscDisp"), 4080, 7320, 2175, 255);
-    hscDisp->setRange(-300, 300);
-    hscDisp->setSmallChange(10);
-    hscDisp->setLargeChange(50);
-    hscDisp->setValue(0);
-
-    cmdContinuous = add<CommandButton>(this, QStringLiteral("cmdContinuous"), 4680, 6720, 1215, 255);
-    cmdContinuous->setCaption(QStringLiteral("Continuous"));
-
+    picDisp = add<PictureBox>(this, QStringLiteral("picDisp"), {1200, 6000, 1215, 975}, source);
+    addIndexed(optAnaglyph, this, LcdGlasses, {840, 7080, 1215, 375},
+               {.caption = QStringLiteral("LCD Glasses"), .value = true});
+    addIndexed(optAnaglyph, this, Anaglyph, {2400, 7080, 1215, 375}, {.caption = QStringLiteral("Anaglyph")});
+    hscDisp = add<HScrollBar>(this, QStringLiteral("hscDisp"), {4080, 7320, 2175, 255},
+                              {.min = -300, .max = 300, .smallChange = 10, .largeChange = 50, .value = 0});
+    cmdContinuous = add<CommandButton>(this, QStringLiteral("cmdContinuous"), {4680, 6720, 1215, 255},
+                                       {.caption = QStringLiteral("Continuous")});
     Timer1 = addTimer(QStringLiteral("Timer1"), 10, false);
 
     // Change only: a dragged thumb redraws when it is let go.
@@ -119,10 +104,10 @@ void FrmRDS::Form_Load()
     picRightEye->setHeight(picLeftEye->Height());
     picRightEye->setLeft(0.85 * w);
 
-    optAnaglyph[0]->setTop(0.9 * h);
-    optAnaglyph[1]->setTop(optAnaglyph[0]->Top());
-    optAnaglyph[0]->setLeft(w / 2 - optAnaglyph[0]->Width() - 2500);
-    optAnaglyph[1]->setLeft(optAnaglyph[0]->Width() + optAnaglyph[0]->Left() + 50);
+    optAnaglyph[LcdGlasses]->setTop(0.9 * h);
+    optAnaglyph[Anaglyph]->setTop(optAnaglyph[LcdGlasses]->Top());
+    optAnaglyph[LcdGlasses]->setLeft(w / 2 - optAnaglyph[LcdGlasses]->Width() - 2500);
+    optAnaglyph[Anaglyph]->setLeft(optAnaglyph[LcdGlasses]->Width() + optAnaglyph[LcdGlasses]->Left() + 50);
 
     // The target square, kept as text: width Ws, height Hs, left Xs, top Ys.
     // It is centred on the display, placed by picDisp's size.
@@ -131,9 +116,9 @@ void FrmRDS::Form_Load()
     picRightEye->setTag(CStr(float(picBothEyes->Height() / 2 - picDisp->Height() / 2)));
     picLeftEye->setTag(CStr(float(picBothEyes->Width() / 2 - picDisp->Width() / 2)));
 
-    hscDisp->setTop(optAnaglyph[1]->Top());
-    hscDisp->setLeft(optAnaglyph[1]->Width() + optAnaglyph[1]->Left() + 100);
-    cmdContinuous->setTop(optAnaglyph[0]->Top());
+    hscDisp->setTop(optAnaglyph[Anaglyph]->Top());
+    hscDisp->setLeft(optAnaglyph[Anaglyph]->Width() + optAnaglyph[Anaglyph]->Left() + 100);
+    cmdContinuous->setTop(optAnaglyph[LcdGlasses]->Top());
     cmdContinuous->setLeft(hscDisp->Width() + hscDisp->Left() + 200);
 
     Timer1->setTag(QStringLiteral("True"));
@@ -150,7 +135,7 @@ void FrmRDS::hscDisp_Change()
         Timer1->setTag(QStringLiteral("False"));
     if (d < -SweepLimit)
         Timer1->setTag(QStringLiteral("True"));
-    if (optAnaglyph[0]->Value())
+    if (optAnaglyph[LcdGlasses]->Value())
         DrawLcdView();
     else
         DrawAnaglyph();
@@ -158,7 +143,7 @@ void FrmRDS::hscDisp_Change()
 
 void FrmRDS::optAnaglyph_Click(int)
 {
-    if (optAnaglyph[0]->Value())
+    if (optAnaglyph[LcdGlasses]->Value())
         LoadLcdPicture();
     else
         LoadAnaglyphPicture();

@@ -24,39 +24,31 @@ FrmAppMot::FrmAppMot()
 
 void FrmAppMot::createControls()
 {
-    const auto square = [this](const char *name, double left) {
-        auto *box = add<PictureBox>(this, QString::fromLatin1(name), left, 480, SquareSize, SquareSize);
-        box->setBackColor(SquareRed);
-        box->setVisible(false);
-        return box;
-    };
-    picLeft = square("picLeft", 240);
-    picRight = square("picRight", 4680);
+    // The squares are hidden until they flash.
+    const PictureBox::Design square{.backColor = SquareRed, .visible = false};
 
-    const auto label = [this](const char *name, double left, double top, double width, const char *caption) {
-        auto *l = add<Label>(this, QString::fromLatin1(name), left, top, width, 255);
-        l->setCaption(QString::fromLatin1(caption));
-        return l;
-    };
-    const auto bar = [this](const char *name, double top, int min, int max, int largeChange, int value) {
-        auto *s = add<HScrollBar>(this, QString::fromLatin1(name), 1920, top, 1575, 255);
-        s->setRange(min, max);
-        s->setSmallChange(1);
-        s->setLargeChange(largeChange);
-        s->setValue(value);
-        return s;
-    };
-    lblDistApart = label("lblDistApart", 480, 1560, 1215, "Distance Apart");
-    hscDistApart = bar("hscDistApart", 1560, 100, 4000, 1, 500);
-    lblDistApatValue = label("lblDistApatValue", 3600, 1560, 615, "Label1");
-    lblTimeBetween = label("lblTimeBetween", 480, 2040, 1095, "Time Between");
-    hscTimeBetween = bar("hscTimeBetween", 2040, 1, 2000, 25, 1);
-    lblTBValue = label("lblTBValue", 3600, 2040, 615, "Label1");
-    lblTimeOn = label("lblTimeOn", 480, 2520, 1095, "Flash Duration");
-    hscTimeOne = bar("hscTimeOne", 2520, 1, 1000, 100, 1);
-    lblFDValue = label("lblFDValue", 3600, 2520, 615, "Label1");
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 4440, 1800, 855, 375);
-    cmdStart->setCaption(QStringLiteral("Start"));
+    picLeft = add<PictureBox>(this, QStringLiteral("picLeft"), {240, 480, SquareSize, SquareSize}, square);
+    picRight = add<PictureBox>(this, QStringLiteral("picRight"), {4680, 480, SquareSize, SquareSize}, square);
+    lblDistApart = add<Label>(this, QStringLiteral("lblDistApart"), {480, 1560, 1215, 255},
+                              {.caption = QStringLiteral("Distance Apart")});
+    hscDistApart = add<HScrollBar>(this, QStringLiteral("hscDistApart"), {1920, 1560, 1575, 255},
+                                   {.min = 100, .max = 4000, .smallChange = 1, .largeChange = 1, .value = 500});
+    lblDistApatValue = add<Label>(this, QStringLiteral("lblDistApatValue"), {3600, 1560, 615, 255},
+                                  {.caption = QStringLiteral("Label1")});
+    lblTimeBetween = add<Label>(this, QStringLiteral("lblTimeBetween"), {480, 2040, 1095, 255},
+                                {.caption = QStringLiteral("Time Between")});
+    hscTimeBetween = add<HScrollBar>(this, QStringLiteral("hscTimeBetween"), {1920, 2040, 1575, 255},
+                                     {.min = 1, .max = 2000, .smallChange = 1, .largeChange = 25, .value = 1});
+    lblTBValue =
+        add<Label>(this, QStringLiteral("lblTBValue"), {3600, 2040, 615, 255}, {.caption = QStringLiteral("Label1")});
+    lblTimeOn = add<Label>(this, QStringLiteral("lblTimeOn"), {480, 2520, 1095, 255},
+                           {.caption = QStringLiteral("Flash Duration")});
+    hscTimeOne = add<HScrollBar>(this, QStringLiteral("hscTimeOne"), {1920, 2520, 1575, 255},
+                                 {.min = 1, .max = 1000, .smallChange = 1, .largeChange = 100, .value = 1});
+    lblFDValue =
+        add<Label>(this, QStringLiteral("lblFDValue"), {3600, 2520, 615, 255}, {.caption = QStringLiteral("Label1")});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {4440, 1800, 855, 375},
+                                  {.caption = QStringLiteral("Start")});
     timStimDur = addTimer(QStringLiteral("timStimDur"), 1, false);
     timISI = addTimer(QStringLiteral("timISI"), 1, false);
 

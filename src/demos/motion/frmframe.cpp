@@ -60,15 +60,11 @@ FrmFrame::FrmFrame()
 
 void FrmFrame::createControls()
 {
-    picFrame = add<PictureBox>(this, QStringLiteral("picFrame"), 120, 120, 9735, 2295);
-    picFrame->setAutoRedraw(true);
-
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 2880, 2520, 975, 375);
-    cmdStart->setCaption(QStringLiteral("Start"));
-    cmdRemove = add<CommandButton>(this, QStringLiteral("cmdRemove"), 4440, 2520, 1575, 375);
-    cmdRemove->setCaption(QStringLiteral("Remove Wheel"));
-    cmdRemove->setVisible(false);
-
+    picFrame = add<PictureBox>(this, QStringLiteral("picFrame"), {120, 120, 9735, 2295}, {.autoRedraw = true});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {2880, 2520, 975, 375},
+                                  {.caption = QStringLiteral("Start")});
+    cmdRemove = add<CommandButton>(this, QStringLiteral("cmdRemove"), {4440, 2520, 1575, 375},
+                                   {.caption = QStringLiteral("Remove Wheel"), .visible = false});
     timFrame = addTimer(QStringLiteral("timFrame"), 25, false);
 
     on(cmdStart, &CommandButton::Click, this, &FrmFrame::cmdStart_Click);

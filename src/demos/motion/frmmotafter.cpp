@@ -7,6 +7,11 @@ using namespace modMotionVar;
 
 namespace {
 
+// The members of optDirection.
+enum Direction { ClockwiseOption = 0, CounterClockwiseOption = 1 };
+// The index of the last spiral picture.
+constexpr qint16 LastFrame = 35;
+
 // "images\spiral" and the leading-blank form of i, then "0.bmp": the
 // number in the name is the picture's angle in degrees after one blank,
 // as in "images\spiral 350.bmp".
@@ -29,42 +34,25 @@ FrmMotAfter::FrmMotAfter()
 void FrmMotAfter::createControls()
 {
     // The frame is a 5000-twip window onto the larger stretched picture.
-    MotionFrame = add<Frame>(this, QStringLiteral("MotionFrame"), 720, 240, 5000, 5000);
-    MotionFrame->setBorderStyle(0);
-    imgSpiral = add<Image>(MotionFrame, QStringLiteral("imgSpiral"), -840, -1005, 7005, 7005);
-    imgSpiral->setStretch(true);
-
-    const auto label = [this](const char *name, double left, double top, double width, const char *caption) {
-        auto *l = add<Label>(this, QString::fromLatin1(name), left, top, width, 255);
-        l->setCaption(QString::fromLatin1(caption));
-        return l;
-    };
+    MotionFrame = add<Frame>(this, QStringLiteral("MotionFrame"), {720, 240, 5000, 5000}, {.borderStyle = 0});
+    imgSpiral = add<Image>(MotionFrame, QStringLiteral("imgSpiral"), {-840, -1005, 7005, 7005}, {.stretch = true});
     // Both bars run from their largest value at the top to the smallest at
     // the bottom.
-    const auto bar = [this](const char *name, double left, int min, int max, int largeChange, int value) {
-        auto *s = add<VScrollBar>(this, QString::fromLatin1(name), left, 720, 255, 3255);
-        s->setRange(min, max);
-        s->setSmallChange(1);
-        s->setLargeChange(largeChange);
-        s->setValue(value);
-        return s;
-    };
-    Label1 = label("Label1", 6000, 480, 495, "Speed");
-    vscSpeed = bar("vscSpeed", 6120, 150, 1, 10, 25);
-    Label2 = label("Label2", 6720, 480, 1095, "Duration");
-    vscDuration = bar("vscDuration", 6840, 240, 10, 30, 60);
-    Label3 = label("Label3", 7440, 960, 1215, "Direction");
-
-    const char *captions[] = {"Clockwise", "Counter Clockwise"};
-    for (int i = 0; i < 2; ++i) {
-        addIndexed(optDirection, this, i, 7440, 1320 + 360 * i, 1695, 195);
-        optDirection[i]->setCaption(QString::fromLatin1(captions[i]));
-    }
-    optDirection[0]->setValue(true);
-
-    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), 6000, 4440, 1095, 255);
-    cmdStart->setCaption(QStringLiteral("Start"));
-
+    Label1 = add<Label>(this, QStringLiteral("Label1"), {6000, 480, 495, 255}, {.caption = QStringLiteral("Speed")});
+    vscSpeed = add<VScrollBar>(this, QStringLiteral("vscSpeed"), {6120, 720, 255, 3255},
+                               {.min = 150, .max = 1, .smallChange = 1, .largeChange = 10, .value = 25});
+    Label2 =
+        add<Label>(this, QStringLiteral("Label2"), {6720, 480, 1095, 255}, {.caption = QStringLiteral("Duration")});
+    vscDuration = add<VScrollBar>(this, QStringLiteral("vscDuration"), {6840, 720, 255, 3255},
+                                  {.min = 240, .max = 10, .smallChange = 1, .largeChange = 30, .value = 60});
+    Label3 =
+        add<Label>(this, QStringLiteral("Label3"), {7440, 960, 1215, 255}, {.caption = QStringLiteral("Direction")});
+    addIndexed(optDirection, this, ClockwiseOption, {7440, 1320, 1695, 195},
+               {.caption = QStringLiteral("Clockwise"), .value = true});
+    addIndexed(optDirection, this, CounterClockwiseOption, {7440, 1680, 1695, 195},
+               {.caption = QStringLiteral("Counter Clockwise")});
+    cmdStart = add<CommandButton>(this, QStringLiteral("cmdStart"), {6000, 4440, 1095, 255},
+                                  {.caption = QStringLiteral("Start")});
     tim1 = addTimer(QStringLiteral("tim1"), 100, false);
     timTotal = addTimer(QStringLiteral("timTotal"), 60000, false);
 
@@ -162,9 +150,9 @@ void FrmMotAfter::vscDuration_Change()
 void FrmMotAfter::optDirection_Click(int Index)
 {
     // Also during a run: the next frame tick turns the other way.
-    if (Index == 0)
+    if (Index == ClockwiseOption)
         Clockwise = true;
-    else if (Index == 1)
+    else if (Index == CounterClockwiseOption)
         Clockwise = false;
 }
 
@@ -182,12 +170,12 @@ void FrmMotAfter::tim1_Timer()
     // The index wraps to the first or last picture, not by the remainder.
     if (Clockwise) {
         FrameIndex = qint16(FrameIndex + FrameStep);
-        if (FrameIndex > 35)
+        if (FrameIndex > LastFrame)
             FrameIndex = 0;
     } else {
         FrameIndex = qint16(FrameIndex - FrameStep);
         if (FrameIndex < 0)
-            FrameIndex = 35;
+            FrameIndex = LastFrame;
     }
     // A picture that could not be loaded leaves the last one on screen
     // rather than flashing an empty square.

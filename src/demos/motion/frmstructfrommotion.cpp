@@ -71,21 +71,15 @@ FrmStructFromMotion::FrmStructFromMotion()
 void FrmStructFromMotion::createControls()
 {
     // The frame's size bounds the square's moves.
-    frame1 = add<Frame>(this, QStringLiteral("frame1"), 120, 120, 8295, 5775);
-    frame1->setBorderStyle(0);
-    picStruct = add<PictureBox>(frame1, QStringLiteral("picStruct"), 0, 0, 8295, 5775);
-    picStruct->setAutoRedraw(true);
+    frame1 = add<Frame>(this, QStringLiteral("frame1"), {120, 120, 8295, 5775}, {.borderStyle = 0});
+    picStruct = add<PictureBox>(frame1, QStringLiteral("picStruct"), {0, 0, 8295, 5775}, {.autoRedraw = true});
     picStruct->setPicture(storedField());
     // No border: an outline would give the square away while it stands
     // still.
-    Square = add<PictureBox>(picStruct, QStringLiteral("Square"), 1320, 720, 855, 855);
-    Square->setBorderStyle(0);
-    Square->setBackColor(White);
-    Square->setAutoRedraw(true);
-
-    cmdMove = add<CommandButton>(this, QStringLiteral("cmdMove"), 3120, 6120, 1455, 375);
-    cmdMove->setCaption(QStringLiteral("Move"));
-
+    Square = add<PictureBox>(picStruct, QStringLiteral("Square"), {1320, 720, 855, 855},
+                             {.backColor = White, .autoRedraw = true, .borderStyle = 0});
+    cmdMove = add<CommandButton>(this, QStringLiteral("cmdMove"), {3120, 6120, 1455, 375},
+                                 {.caption = QStringLiteral("Move")});
     timMove = addTimer(QStringLiteral("timMove"), 5, false);
     timPause = addTimer(QStringLiteral("timPause"), 2000, false);
 
