@@ -1,7 +1,10 @@
 // The colour mixer as a student uses it: seven patches that follow three
 // scroll bars, on screen, while dragging as well as on release.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
+
+#include <algorithm>
 
 using namespace forms;
 
@@ -26,6 +29,8 @@ private slots:
     void patchesFollowTheBars();
     void draggingRecoloursContinuously();
     void arrowAndTroughClicks();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void reopeningRestoresDesignValues();
 
 private:
@@ -142,6 +147,47 @@ void TestColorMixer::arrowAndTroughClicks()
     testsupport::clickArrow(blue, false); // the left arrow
     QCOMPARE(blue->Value(), 254);
     QCOMPARE(shape("shpGandB")->BackColor(), RGB(0, 229, 254));
+}
+
+// Each bar says the level it gives its primary, the level the primary's
+// own patch shows on screen, while its thumb is dragged and after a key.
+void TestColorMixer::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("patch"); // where the primary shows alone
+    // Every bar opens at 255: at the top of the red and green bars, at the
+    // right of the blue one.
+    QTest::newRow("red dragged") << "scrRed" << barvalues::drag(200) << "Red: 200"
+                                 << "shpRed";
+    QTest::newRow("red one step down") << "scrRed" << barvalues::press(Qt::Key_Down) << "Red: 254"
+                                       << "shpRed";
+    QTest::newRow("green dragged") << "scrGreen" << barvalues::drag(128) << "Green: 128"
+                                   << "shpGreen";
+    QTest::newRow("green a page down") << "scrGreen" << barvalues::press(Qt::Key_PageDown) << "Green: 230"
+                                       << "shpGreen";
+    QTest::newRow("blue dragged") << "scrBlue" << barvalues::drag(0) << "Blue: 0"
+                                  << "shpBlue";
+    QTest::newRow("blue one step left") << "scrBlue" << barvalues::press(Qt::Key_Left) << "Blue: 254"
+                                        << "shpBlue";
+}
+
+void TestColorMixer::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, patch);
+    ScrollBar *scroll = scrollBar(bar);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        // The patch shows its primary alone: the level is its brightest
+        // component, and it follows the thumb.
+        const QColor colour = shown(patch);
+        QCOMPARE(std::max({colour.red(), colour.green(), colour.blue()}),
+                 text.section(QStringLiteral(": "), 1).toInt());
+    });
 }
 
 void TestColorMixer::reopeningRestoresDesignValues()

@@ -2,6 +2,7 @@
 // a cycle of at least 17 ms, strict left/right alternation driven by the
 // two one-shot timers, and timers that die with the window.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <random>
@@ -28,6 +29,8 @@ private slots:
     void timeBarsKeepShortestCycle();
     void timeBarsNeverLeaveCycleBelow17();
     void arrowOnTimeBetweenRaisesFlash();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void flashesAlternateStrictly();
     void stopHidesAndRestartContinuesWithDueSquare_data();
     void stopHidesAndRestartContinuesWithDueSquare();
@@ -236,6 +239,46 @@ void TestFrmAppMot::arrowOnTimeBetweenRaisesFlash()
     verifyTimes(15, 2);
     testsupport::clickArrow(hscTimeOne(), false);
     verifyTimes(16, 1);
+}
+
+// Each bar says what it sets while its thumb is dragged and after a key;
+// once the bar has acted (on release, for a drag) the label beside it
+// shows the same number.
+void TestFrmAppMot::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownIn"); // the label of the same number
+    // Opened 500 twips apart, 16 ms between flashes of 1 ms.
+    QTest::newRow("distance dragged") << "hscDistApart" << barvalues::drag(1000) << "Distance apart: 1000 twips"
+                                      << "lblDistApatValue";
+    QTest::newRow("distance one step less")
+        << "hscDistApart" << barvalues::press(Qt::Key_Left) << "Distance apart: 499 twips"
+        << "lblDistApatValue";
+    QTest::newRow("time between dragged") << "hscTimeBetween" << barvalues::drag(60) << "Time between: 60 ms"
+                                          << "lblTBValue";
+    QTest::newRow("time between a page more")
+        << "hscTimeBetween" << barvalues::press(Qt::Key_PageDown) << "Time between: 41 ms"
+        << "lblTBValue";
+    QTest::newRow("flash dragged") << "hscTimeOne" << barvalues::drag(16) << "Flash duration: 16 ms"
+                                   << "lblFDValue";
+    QTest::newRow("flash one step more") << "hscTimeOne" << barvalues::press(Qt::Key_Right) << "Flash duration: 2 ms"
+                                         << "lblFDValue";
+}
+
+void TestFrmAppMot::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, shownIn);
+    open();
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] { barvalues::verifySays(scroll, text); });
+    QCOMPARE(text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0),
+             fixture.control<Label>(shownIn)->Caption());
+    QCOMPARE(barvalues::spokenValue(scroll), text);
 }
 
 void TestFrmAppMot::flashesAlternateStrictly()

@@ -4,6 +4,7 @@
 // its links, removing it silences it and hides its controls. Colours are
 // read back from the screen.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 using namespace forms;
@@ -56,6 +57,8 @@ private slots:
     void channelsFollowTheCones();
     void draggingUpdatesContinuously();
     void keyboardAndArrows();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void adaptingHalvesAndDotsTheLinks();
     void removingSilencesAndHides();
     void roughHandling();
@@ -288,6 +291,52 @@ void TestFrmColorOpponent::keyboardAndArrows()
     QTest::keyClick(adapt, Qt::Key_Space);
     QCOMPARE(button("cmdG")->Caption(), QStringLiteral("Restore G"));
     QCOMPARE(caption("lblGin"), QStringLiteral("-5.5"));
+}
+
+// Each bar says the activity it gives its cone, the number beside the
+// cone's letter, while its thumb is dragged and after a key; an adapted
+// cone's activity is still the bar's, though the channels take half of it.
+void TestFrmColorOpponent::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QChar>("cone");
+    QTest::addColumn<bool>("adapted");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownIn"); // the caption of the same number
+    // Every cone opens silent, its thumb at the bottom (255 at the top).
+    QTest::newRow("B dragged") << QChar('B') << false << barvalues::drag(200) << "B cone activity: 200"
+                               << "lblBAct";
+    QTest::newRow("B one step up") << QChar('B') << false << barvalues::press(Qt::Key_Up) << "B cone activity: 1"
+                                   << "lblBAct";
+    QTest::newRow("G dragged") << QChar('G') << false << barvalues::drag(150) << "G cone activity: 150"
+                               << "lblGact";
+    QTest::newRow("G at the top") << QChar('G') << false << barvalues::press(Qt::Key_Home) << "G cone activity: 255"
+                                  << "lblGact";
+    QTest::newRow("R dragged") << QChar('R') << false << barvalues::drag(100) << "R cone activity: 100"
+                               << "lblRact";
+    QTest::newRow("R a page up") << QChar('R') << false << barvalues::press(Qt::Key_PageUp) << "R cone activity: 10"
+                                 << "lblRact";
+    QTest::newRow("B adapted, dragged") << QChar('B') << true << barvalues::drag(200) << "B cone activity: 200"
+                                        << "lblBAct";
+}
+
+void TestFrmColorOpponent::barsSayWhatTheySet()
+{
+    QFETCH(QChar, cone);
+    QFETCH(bool, adapted);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, shownIn);
+    if (adapted)
+        click(QStringLiteral("cmd") + cone);
+    const int activity = text.section(QStringLiteral(": "), 1).toInt();
+    barvalues::moveAsUser(bar(cone), move, [&] {
+        barvalues::verifySays(bar(cone), text);
+        // The number beside the letter follows the thumb.
+        QCOMPARE(caption(shownIn), QString::number(activity));
+    });
+    if (adapted)
+        QCOMPARE(caption("lblBin"), CStr(activity / 2.0));
 }
 
 void TestFrmColorOpponent::adaptingHalvesAndDotsTheLinks()

@@ -4,6 +4,7 @@
 // primaries: the mixture's numbers and totals, the solved match, the
 // "Negative Primary" message, and the standard picked with the mouse.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 using namespace forms;
@@ -135,6 +136,8 @@ private slots:
     void standardPickedInPlot();
     void leavingKeepsStandard();
     void keyboardAlone();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void survivesRoughUse();
     void reopensAfresh();
 
@@ -603,6 +606,9 @@ void TestFrmDiChromat::matchSolvesForPrimaries()
     QVERIFY(qAbs(CDbl(vscPrim2()->Tag()) - I2) < 5e-5);
     QCOMPARE(input(1), QString::number(bar1));
     QCOMPARE(input(5), QString::number(bar2));
+    // The bars say what they show: the exact intensities rounded.
+    QCOMPARE(barvalues::spokenValue(VScroll1()), QStringLiteral("Primary 1 intensity: %1").arg(bar1));
+    QCOMPARE(barvalues::spokenValue(vscPrim2()), QStringLiteral("Primary 2 intensity: %1").arg(bar2));
     QCOMPARE(caption("lblS"), totalS);
     QCOMPARE(caption("lblL"), totalL);
     QCOMPARE(absorbed(0), totalS);
@@ -853,6 +859,68 @@ void TestFrmDiChromat::keyboardAlone()
     tabTo(button("cmdAddPrimary")->button());
     QTest::keyClick(button("cmdAddPrimary")->button(), Qt::Key_Space);
     verifyMode(false);
+}
+
+// Each bar says what it sets, with the number its caption shows, while
+// its thumb is dragged and after a key; the comparison light's intensity
+// bar sets primary 1 with two primaries.
+void TestFrmDiChromat::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<bool>("twoPrimaries");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownIn"); // the caption of the same number
+    // Opened with the standard at 400 nm, the comparison at 600 nm, both
+    // intensities at 250 (500 at the top).
+    QTest::newRow("comparison wavelength dragged")
+        << false << "HScroll1" << barvalues::drag(624) << "Comparison wavelength: 624 nm"
+        << "lblComparison";
+    QTest::newRow("comparison wavelength one step back")
+        << false << "HScroll1" << barvalues::press(Qt::Key_Left) << "Comparison wavelength: 599 nm"
+        << "lblComparison";
+    QTest::newRow("comparison intensity dragged")
+        << false << "VScroll1" << barvalues::drag(300) << "Comparison intensity: 300"
+        << "lblInput(1)";
+    QTest::newRow("comparison intensity one step up")
+        << false << "VScroll1" << barvalues::press(Qt::Key_Up) << "Comparison intensity: 251"
+        << "lblInput(1)";
+    QTest::newRow("primary 1 intensity dragged")
+        << true << "VScroll1" << barvalues::drag(255) << "Primary 1 intensity: 255"
+        << "lblInput(1)";
+    QTest::newRow("primary 1 intensity at the bottom")
+        << true << "VScroll1" << barvalues::press(Qt::Key_End) << "Primary 1 intensity: 0"
+        << "lblInput(1)";
+    QTest::newRow("primary 2 intensity dragged")
+        << true << "vscPrim2" << barvalues::drag(285) << "Primary 2 intensity: 285"
+        << "lblInput(4)";
+    QTest::newRow("primary 2 intensity a page down")
+        << true << "vscPrim2" << barvalues::press(Qt::Key_PageDown) << "Primary 2 intensity: 240"
+        << "lblInput(4)";
+    QTest::newRow("standard wavelength dragged")
+        << true << "hscStandard" << barvalues::drag(550) << "Standard wavelength: 550 nm"
+        << "lblStandard";
+    QTest::newRow("standard wavelength one step")
+        << true << "hscStandard" << barvalues::press(Qt::Key_Right) << "Standard wavelength: 401 nm"
+        << "lblStandard";
+}
+
+void TestFrmDiChromat::barsSayWhatTheySet()
+{
+    QFETCH(bool, twoPrimaries);
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, shownIn);
+    openScripted(400, 600);
+    if (twoPrimaries)
+        addPrimary();
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        // The caption follows the thumb.
+        QCOMPARE(text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0), caption(shownIn));
+    });
 }
 
 // Every bar driven to both ends by key in both modes, buttons and plots

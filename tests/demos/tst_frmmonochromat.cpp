@@ -3,6 +3,7 @@
 // the "Match" sign whenever the two numbers agree, and the comparison's
 // wavelength picked with the mouse in its plot.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 using namespace forms;
@@ -78,6 +79,8 @@ private slots:
     void otherButtonsDoNothing();
     void scrollBarsByMouse();
     void keyboardAlone();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void survivesRoughUse();
     void resetDrawsANewTrial();
     void reopensAfresh();
@@ -483,6 +486,47 @@ void TestFrmMonoChromat::keyboardAlone()
     QTest::keyClick(cmdReset()->button(), Qt::Key_Space);
     QCOMPARE(caption("lblStandard"), QStringLiteral("700"));
     QCOMPARE(caption("lblComparison"), QStringLiteral("450"));
+}
+
+// Each bar says what it sets, with the number its caption shows, while
+// its thumb is dragged and after a key.
+void TestFrmMonoChromat::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownIn"); // the caption of the same number
+    // Opened at 600 nm and intensity 255 (500 at the top).
+    QTest::newRow("wavelength dragged") << "HScroll1" << barvalues::drag(494) << "Comparison wavelength: 494 nm"
+                                        << "lblComparison";
+    QTest::newRow("wavelength one step") << "HScroll1" << barvalues::press(Qt::Key_Right)
+                                         << "Comparison wavelength: 601 nm"
+                                         << "lblComparison";
+    QTest::newRow("wavelength a page back")
+        << "HScroll1" << barvalues::press(Qt::Key_PageUp) << "Comparison wavelength: 575 nm"
+        << "lblComparison";
+    QTest::newRow("intensity dragged") << "VScroll1" << barvalues::drag(400) << "Comparison intensity: 400"
+                                       << "lblInput(1)";
+    QTest::newRow("intensity one step down")
+        << "VScroll1" << barvalues::press(Qt::Key_Down) << "Comparison intensity: 254"
+        << "lblInput(1)";
+    QTest::newRow("intensity at the top") << "VScroll1" << barvalues::press(Qt::Key_Home) << "Comparison intensity: 500"
+                                          << "lblInput(1)";
+}
+
+void TestFrmMonoChromat::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    QFETCH(QString, shownIn);
+    openScripted(500, 600);
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] {
+        barvalues::verifySays(scroll, text);
+        // The caption follows the thumb.
+        QCOMPARE(text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0), caption(shownIn));
+    });
 }
 
 // Bars driven to both ends by key, buttons and plots clicked in quick

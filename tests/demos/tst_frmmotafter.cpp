@@ -5,6 +5,7 @@
 // reopenings, pictures that cannot be loaded, and timers that die with the
 // window.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include "demos/motion/modmotionvar.h"
@@ -61,6 +62,8 @@ private slots:
     void durationSetsRunTimer_data();
     void durationSetsRunTimer();
     void userSetsSpeedAndDuration();
+    void barsSayWhatTheySet_data();
+    void barsSayWhatTheySet();
     void frameIndexWraps_data();
     void frameIndexWraps();
     void directionReversesDuringRun();
@@ -379,6 +382,45 @@ void TestFrmMotAfter::userSetsSpeedAndDuration()
     QVERIFY(settingsShown(false));
     timTotal()->fire();
     QVERIFY(settingsShown(true));
+}
+
+// Each bar says what it sets while its thumb is dragged and after a key:
+// the speed as the rate the spiral turns at, the run's length in seconds;
+// once the bar has acted (on release, for a drag) the timers give the
+// same numbers.
+void TestFrmMotAfter::barsSayWhatTheySet_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // Opened at 25 ms per ten degrees (150, the slowest, at the top) and a
+    // run of 60 s (240 at the top).
+    QTest::newRow("slowest, dragged") << "vscSpeed" << barvalues::drag(150) << "Speed: 67 degrees per second";
+    QTest::newRow("fastest, at the bottom")
+        << "vscSpeed" << barvalues::press(Qt::Key_End) << "Speed: 10000 degrees per second";
+    QTest::newRow("a half rounded to even") << "vscSpeed" << barvalues::drag(32) << "Speed: 312 degrees per second";
+    QTest::newRow("one step slower") << "vscSpeed" << barvalues::press(Qt::Key_Up) << "Speed: 385 degrees per second";
+    QTest::newRow("duration dragged, two ticks") << "vscDuration" << barvalues::drag(100) << "Duration: 100 s";
+    QTest::newRow("duration a page longer, two ticks")
+        << "vscDuration" << barvalues::press(Qt::Key_PageUp) << "Duration: 90 s";
+    QTest::newRow("duration at the top, four ticks")
+        << "vscDuration" << barvalues::press(Qt::Key_Home) << "Duration: 240 s";
+}
+
+void TestFrmMotAfter::barsSayWhatTheySet()
+{
+    QFETCH(QString, bar);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    open();
+    ScrollBar *scroll = fixture.control<ScrollBar>(bar);
+    barvalues::moveAsUser(scroll, move, [&] { barvalues::verifySays(scroll, text); });
+    // Ten degrees a picture, at the frame timer's pace; a run is the run
+    // timer's ticks.
+    const double timersSay = scroll == vscSpeed() ? 10.0 * modMotionVar::FrameStep * 1000 / tim1()->Interval()
+                                                  : modMotionVar::TicksNeeded * timTotal()->Interval() / 1000.0;
+    QCOMPARE(CStr(Round(timersSay)), text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(barvalues::spokenValue(scroll), text);
 }
 
 void TestFrmMotAfter::frameIndexWraps_data()

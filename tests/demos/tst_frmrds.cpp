@@ -4,6 +4,7 @@
 // turning points, files that are missing or broken, and timers that die
 // with the window.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <QPointer>
@@ -105,6 +106,8 @@ private slots:
     void uncoveredStripShowsUnrelatedDots();
     void modeChangesLoadTheirFiles();
     void userDrivesScrollBarAndOptions();
+    void barSaysTheDisparity_data();
+    void barSaysTheDisparity();
     void sweepTurnsBeyond200_data();
     void sweepTurnsBeyond200();
     void continuousLocksScrollBarAndStopKeepsDirection();
@@ -319,6 +322,33 @@ void TestFrmRDS::userDrivesScrollBarAndOptions()
     QCOMPARE(timer()->Tag(), QStringLiteral("False"));
     QTest::mouseClick(opt(0)->button(), Qt::LeftButton);
     QCOMPARE(displayMismatch(270, false), QString());
+}
+
+// The bar says the disparity in pixels while its thumb is dragged and
+// after a key; once the bar has acted (on release, for a drag) the display
+// shows the square moved that far, to the nearest pixel.
+void TestFrmRDS::barSaysTheDisparity_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("text");
+    // Opened at 0, in steps of 10 and pages of 50 twips.
+    QTest::newRow("crossed, dragged") << barvalues::drag(150) << "Disparity: 10.0 pixels";
+    QTest::newRow("under a pixel, dragged") << barvalues::drag(10) << "Disparity: 0.7 pixels";
+    QTest::newRow("uncrossed, one step") << barvalues::press(Qt::Key_Left) << "Disparity: -0.7 pixels";
+    QTest::newRow("a page uncrossed") << barvalues::press(Qt::Key_PageUp) << "Disparity: -3.3 pixels";
+    QTest::newRow("uncrossed, the farthest") << barvalues::press(Qt::Key_Home) << "Disparity: -20.0 pixels";
+}
+
+void TestFrmRDS::barSaysTheDisparity()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, text);
+    barvalues::moveAsUser(hscDisp(), move, [&] { barvalues::verifySays(hscDisp(), text); });
+    const int d = hscDisp()->Value();
+    QCOMPARE(displayMismatch(d, false), QString());
+    const double pixels = text.section(QLatin1Char(' '), 1, 1).toDouble();
+    QVERIFY2(qAbs(px(5392.5 + d) - Square.left() - pixels) < 1, qPrintable(text));
+    QCOMPARE(barvalues::spokenValue(hscDisp()), text);
 }
 
 void TestFrmRDS::sweepTurnsBeyond200_data()

@@ -3,6 +3,7 @@
 // colour patches read back from the screen, the observer's name as cones
 // are removed, and wavelengths picked with the mouse in the plot.
 
+#include "demos/barvalues.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ private slots:
     void mousePicksWavelengths_data();
     void mousePicksWavelengths();
     void scrollBarByKeyboardAndMouse();
+    void barSaysWhatItSets_data();
+    void barSaysWhatItSets();
     void roughHandling();
     void reopeningStartsAfresh();
 
@@ -426,6 +429,28 @@ void TestFrmTrichromatic::scrollBarByKeyboardAndMouse()
     verifyBars({0, 811, 1000});
     verifyPatches(255, 207, 0);
     verifyPlot(QStringLiteral("BGR"), 558);
+}
+
+// The bar says the wavelength it sets, where the plot's marker stands,
+// while its thumb is dragged and after a key.
+void TestFrmTrichromatic::barSaysWhatItSets_data()
+{
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<int>("nm");
+    // Opened at 350 nm.
+    QTest::newRow("dragged") << barvalues::drag(555) << 555;
+    QTest::newRow("one step") << barvalues::press(Qt::Key_Right) << 351;
+    QTest::newRow("at its end") << barvalues::press(Qt::Key_End) << 650;
+}
+
+void TestFrmTrichromatic::barSaysWhatItSets()
+{
+    QFETCH(barvalues::Move, move);
+    QFETCH(int, nm);
+    barvalues::moveAsUser(hscSF(), move, [&] {
+        barvalues::verifySays(hscSF(), QStringLiteral("Wavelength: %1 nm").arg(nm));
+        verifyPlot(QStringLiteral("BGR"), nm);
+    });
 }
 
 void TestFrmTrichromatic::roughHandling()

@@ -62,6 +62,12 @@ void FrmColorMixer::createControls()
         {"shpGandB", "green and blue mixed"},
         {"shpRGB", "all three mixed"},
     });
+    // Each bar sets its primary's level on the screen, 0 to 255.
+    describeBars({
+        {"scrRed", [](const ScrollBar &bar) { return QStringLiteral("Red: %1").arg(CStr(bar.Value())); }},
+        {"scrGreen", [](const ScrollBar &bar) { return QStringLiteral("Green: %1").arg(CStr(bar.Value())); }},
+        {"scrBlue", [](const ScrollBar &bar) { return QStringLiteral("Blue: %1").arg(CStr(bar.Value())); }},
+    });
 }
 
 // Each handler recolours only the four patches that contain its primary;

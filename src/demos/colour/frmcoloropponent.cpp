@@ -171,6 +171,13 @@ void FrmColorOpponent::createControls()
         {"cirBY", "blue-yellow channel"},
         {"cirRG", "red-green channel"},
     });
+    // Each bar sets its cone's activity, the number beside its letter; the
+    // channels' inputs take it times the cone's gain.
+    describeBars({
+        {"vscB", [](const ScrollBar &bar) { return QStringLiteral("B cone activity: %1").arg(CStr(bar.Value())); }},
+        {"vscG", [](const ScrollBar &bar) { return QStringLiteral("G cone activity: %1").arg(CStr(bar.Value())); }},
+        {"vscR", [](const ScrollBar &bar) { return QStringLiteral("R cone activity: %1").arg(CStr(bar.Value())); }},
+    });
 }
 
 // The patches and cone value labels keep their design black and "0" until

@@ -197,6 +197,24 @@ void FrmDiChromat::createControls()
         {"hscStandard", "Standard wavelength"},
         {"vscPrim2", "Primary 2 intensity"},
     });
+    // What the bars set, in the numbers the captions show. The intensity
+    // bar of the comparison light becomes primary 1's with two primaries;
+    // after "Match" the bars stand at the exact intensities rounded, as
+    // the input labels show them.
+    describeBars({
+        {"HScroll1",
+         [](const ScrollBar &bar) { return QStringLiteral("Comparison wavelength: %1 nm").arg(CStr(bar.Value())); }},
+        {"VScroll1",
+         [this](const ScrollBar &bar) {
+             const QString quantity =
+                 cmdReset->Visible() ? QStringLiteral("Comparison intensity") : QStringLiteral("Primary 1 intensity");
+             return QStringLiteral("%1: %2").arg(quantity, CStr(bar.Value()));
+         }},
+        {"vscPrim2",
+         [](const ScrollBar &bar) { return QStringLiteral("Primary 2 intensity: %1").arg(CStr(bar.Value())); }},
+        {"hscStandard",
+         [](const ScrollBar &bar) { return QStringLiteral("Standard wavelength: %1 nm").arg(CStr(bar.Value())); }},
+    });
 }
 
 void FrmDiChromat::Form_Load()

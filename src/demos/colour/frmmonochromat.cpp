@@ -117,6 +117,13 @@ void FrmMonoChromat::createControls()
         {"HScroll1", "Comparison wavelength"},
         {"VScroll1", "Comparison intensity"},
     });
+    // What the bars set, in the numbers the captions show.
+    describeBars({
+        {"HScroll1",
+         [](const ScrollBar &bar) { return QStringLiteral("Comparison wavelength: %1 nm").arg(CStr(bar.Value())); }},
+        {"VScroll1",
+         [](const ScrollBar &bar) { return QStringLiteral("Comparison intensity: %1").arg(CStr(bar.Value())); }},
+    });
 }
 
 void FrmMonoChromat::Form_Load()

@@ -107,6 +107,9 @@ void FrmTrichromatic::createControls()
         {"Shape1(2)", "long-wavelength cone's output colour"},
         {"Shape1(3)", "combined output colour"},
     });
+    describeBars({
+        {"hscSF", [](const ScrollBar &bar) { return QStringLiteral("Wavelength: %1 nm").arg(CStr(bar.Value())); }},
+    });
 }
 
 void FrmTrichromatic::Form_Load()

@@ -83,6 +83,14 @@ void FrmRDS::createControls()
         {"picDisp", "target size"},
         {"hscDisp", "Disparity"},
     });
+    // The disparity is in twips; the student is told the pixels the
+    // target square moves in the left eye's picture.
+    describeBars({
+        {"hscDisp",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Disparity: %1 pixels").arg(bar.Value() / Screen::TwipsPerPixelX(), 0, 'f', 1);
+         }},
+    });
 }
 
 void FrmRDS::Form_Load()

@@ -63,6 +63,14 @@ void FrmAppMot::createControls()
         {"picLeft", "left square"},
         {"picRight", "right square"},
     });
+    // The bars' values are what the labels beside them show; the distance
+    // is in twips, 15 to a pixel.
+    describeBars({
+        {"hscDistApart",
+         [](const ScrollBar &bar) { return QStringLiteral("Distance apart: %1 twips").arg(bar.Value()); }},
+        {"hscTimeBetween", [](const ScrollBar &bar) { return QStringLiteral("Time between: %1 ms").arg(bar.Value()); }},
+        {"hscTimeOne", [](const ScrollBar &bar) { return QStringLiteral("Flash duration: %1 ms").arg(bar.Value()); }},
+    });
 }
 
 void FrmAppMot::Form_Load()

@@ -11,6 +11,8 @@ namespace {
 enum Direction { ClockwiseOption = 0, CounterClockwiseOption = 1 };
 // The index of the last spiral picture.
 constexpr qint16 LastFrame = 35;
+// Each spiral picture is turned this far from the one before.
+constexpr double DegreesPerPicture = 10;
 
 // "images\spiral" and the leading-blank form of i, then "0.bmp": the
 // number in the name is the picture's angle in degrees after one blank,
@@ -65,6 +67,17 @@ void FrmMotAfter::createControls()
     on(timTotal, &Timer::Tick, this, &FrmMotAfter::timTotal_Timer);
     setSpokenNames({
         {"imgSpiral", "spiral"},
+    });
+    // The speed bar's value is the milliseconds the spiral takes to turn
+    // one picture on (two pictures in twice the time at fast speeds): a
+    // larger value turns more slowly, so the student is told the rate.
+    describeBars({
+        {"vscSpeed",
+         [](const ScrollBar &bar) {
+             const double degreesPerSecond = DegreesPerPicture * 1000 / bar.Value();
+             return QStringLiteral("Speed: %1 degrees per second").arg(CStr(Round(degreesPerSecond)));
+         }},
+        {"vscDuration", [](const ScrollBar &bar) { return QStringLiteral("Duration: %1 s").arg(CStr(bar.Value())); }},
     });
 }
 
