@@ -126,9 +126,15 @@ void Canvas::paintCanvas(QPainter &p, QPoint at)
         p.fillRect(QRect(at, canvasPixels()), toQColor(m_backColor));
         return;
     }
-    QImage shown = m_image;
-    shown.setDevicePixelRatio(m_dpr);
-    p.drawImage(at, shown);
+    // Device pixels onto the logical area they cover, one to one: without
+    // the copy that marking the image with its ratio would make, and
+    // without smoothing (on by default for widgets), which would send the
+    // copy down Qt's general path, handed to its thread pool and waited
+    // for whenever the picture is taller than about a hundred rows.
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRectF(at, QSizeF(m_image.size()) / m_dpr), m_image, QRectF(m_image.rect()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void Canvas::fitCanvas()
