@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# qt6-webengine-dev and its helper process show the Landolt C page;
-# qt6-svg-dev draws the program's icon. dpkg-dev (dpkg-shlibdeps) builds the
-# Debian package; desktop-file-utils, appstream and file check it.
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
-          qt6-webengine-dev libqt6webenginecore6-bin qt6-svg-dev
+# qt6-svg-dev draws the program's icon and the Landolt C page's pictures.
+# libbenchmark-dev, pkg-config and libxcb1-dev build the benchmarks (which
+# also time the program on an X server). dpkg-dev (dpkg-shlibdeps) builds
+# the Debian package; desktop-file-utils, appstream and file check it.
+packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-svg-dev
+          libbenchmark-dev pkg-config libxcb1-dev
           dpkg-dev desktop-file-utils appstream file)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "forms/accessibility.h"
 
 #include "forms/buttoncontrol.h"
+#include "forms/documentaccessible.h"
 #include "forms/events.h"
 #include "forms/frame.h"
 #include "forms/image.h"
@@ -222,9 +223,11 @@ private:
 
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
-    // Asked about every object of the program (the browser engine's among
-    // them): only the class names of controls and of the Qt widgets inside
-    // them are looked at any closer.
+    // Pages and decoration have interfaces of their own.
+    if (QAccessibleInterface *page = documentAccessible(className, object))
+        return page;
+    // Asked about every object of the program: only the class names of
+    // controls and of the Qt widgets inside them are looked at any closer.
     const bool control = className.startsWith(QLatin1String("forms::"));
     if (!control && className != QLatin1String("QScrollBar") && className != QLatin1String("QRadioButton"))
         return nullptr;
