@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -27,20 +28,49 @@ struct PagePart
     int start;    // where it begins in the page's text
     int length;   // characters of the page's text it covers
     QTextBlock block;
+    QTextBlock lastBlock; // where it ends, for a table's row
 };
 
-// The page's headings, pictures and paragraphs in the page's order.
+// A table's row, read as a line: its cells' text one after another.
+void addTableRow(QList<PagePart> &parts, QTextTable *table, QTextBlock &block)
+{
+    const int row = table->cellAt(block.position()).row();
+    QStringList cells;
+    const QTextBlock first = block;
+    QTextBlock last = block;
+    for (; block.isValid(); block = block.next()) {
+        const QTextTableCell cell = table->cellAt(block.position());
+        // The row's first block is always taken, so that the page goes on.
+        if (block != first && (!cell.isValid() || cell.row() != row))
+            break;
+        if (cells.isEmpty() || cell.firstPosition() == block.position())
+            cells << QString();
+        cells.last() = (cells.last() + QLatin1Char(' ') + block.text()).simplified();
+        last = block;
+    }
+    cells.removeAll(QString());
+    const int start = first.position();
+    parts.append({QAccessible::Paragraph, cells.join(QLatin1String(", ")), start,
+                  last.position() + last.length() - 1 - start, first, last});
+}
+
+// The page's headings, pictures and paragraphs in the page's order; a
+// table's rows are read as paragraphs, row by row.
 QList<PagePart> pageParts(const QTextDocument *document)
 {
     QList<PagePart> parts;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->begin(); block.isValid();) {
+        if (QTextTable *table = QTextCursor(block).currentTable()) {
+            addTableRow(parts, table, block);
+            continue;
+        }
         const QAccessible::Role textRole =
             block.blockFormat().headingLevel() > 0 ? QAccessible::Heading : QAccessible::Paragraph;
         QString text;
         int textStart = -1;
         const auto flush = [&](int end) {
             if (textStart >= 0 && !text.simplified().isEmpty())
-                parts.append({textRole, text.simplified(), textStart, end - textStart, block});
+                parts.append({textRole, text.simplified(), textStart, end - textStart, block, block});
             text.clear();
             textStart = -1;
         };
@@ -57,7 +87,7 @@ QList<PagePart> pageParts(const QTextDocument *document)
                     description = image.stringProperty(QTextFormat::ImageTitle).simplified();
                 // An inline picture of several characters is several pictures.
                 for (int i = 0; i < fragment.length(); ++i)
-                    parts.append({QAccessible::Graphic, description, fragment.position() + i, 1, block});
+                    parts.append({QAccessible::Graphic, description, fragment.position() + i, 1, block, block});
                 continue;
             }
             if (textStart < 0)
@@ -65,6 +95,7 @@ QList<PagePart> pageParts(const QTextDocument *document)
             text += fragment.text();
         }
         flush(block.position() + block.length() - 1);
+        block = block.next();
     }
     return parts;
 }
@@ -280,7 +311,8 @@ public:
     QRect partRect(const PagePart &part) const
     {
         const DocumentView *v = view();
-        QRectF r = v->document()->documentLayout()->blockBoundingRect(part.block);
+        const QAbstractTextDocumentLayout *layout = v->document()->documentLayout();
+        QRectF r = layout->blockBoundingRect(part.block).united(layout->blockBoundingRect(part.lastBlock));
         if (part.role == QAccessible::Graphic && part.block.layout()) {
             // The line the picture stands in, from the picture's left edge.
             const int inBlock = part.start - part.block.position();

@@ -279,8 +279,9 @@ void TestFrmLandC::pageReadByScreenReaders()
     QVERIFY(all.startsWith(Title));
     QVERIFY(all.contains(QStringLiteral("A Landolt C is a ring with a gap in it.")));
 
-    // Its headings and pictures, in the page's order.
-    QStringList headings, pictures;
+    // Its headings, pictures and paragraphs, in the page's order; a row of
+    // the table reads as a line.
+    QStringList headings, pictures, paragraphs;
     for (int i = 0; i < page->childCount(); ++i) {
         QAccessibleInterface *part = page->child(i);
         QVERIFY(part && part->isValid());
@@ -290,7 +291,10 @@ void TestFrmLandC::pageReadByScreenReaders()
             headings << part->text(QAccessible::Name);
         else if (part->role() == QAccessible::Graphic)
             pictures << part->text(QAccessible::Description);
+        else if (part->role() == QAccessible::Paragraph)
+            paragraphs << part->text(QAccessible::Name);
     }
+    QVERIFY(paragraphs.contains(QStringLiteral("6/6 (20/20), 1.00, 0.0, 1.0, 1.75, 8.73")));
     QCOMPARE(headings,
              QStringList({Title, QStringLiteral("What a Landolt C is"), QStringLiteral("Measuring acuity with it"),
                           QStringLiteral("How a test runs"), QStringLiteral("Why about one minute of arc?"),
