@@ -6,17 +6,28 @@
 //     server's side, as a window manager sees it), and until the program
 //     reports it shown.
 // Beside the times, the program's peak memory (VmHWM, from the kernel's
-// account of the finished process). The X runs use the server DISPLAY names
-// or, when it is unset, a private Xvfb started for them; without either
-// they are skipped.
+// account of the finished process).
 //
-//   bench_startup [--program=PATH] [--benchmark_filter=x11] [Google Benchmark options]
+// And the first opening of the Landolt C window in a fresh process, from
+// the menu command to the caption "Working..." and to the page painted
+// (measured by this program run again as a child with the program's
+// windows, --landolt-child).
 //
-// --program times another build of the program (the one built beside this
-// benchmark unless given).
-
+// The X runs use the server DISPLAY names or, when it is unset, a private
+// Xvfb started for them; without either they are skipped.
 #include "xserver.h"
 
+#include "forms/form.h"
+#include "forms/menuitem.h"
+#include "forms/webbrowser.h"
+#include "forms/documentview.h"
+#include "shell/mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -25,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -61,7 +73,8 @@ struct Child
     int output = -1;
     std::string pending;
 
-    bool start(const char *platform)
+    bool start(const char *platform, const std::vector<std::string> &arguments = {"--quit-when-shown"},
+               const std::string &path = program)
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -76,30 +89,35 @@ struct Child
         for (std::string &e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        const char *argv[] = {program.c_str(), "--quit-when-shown", nullptr};
+        std::vector<char *> argv{const_cast<char *>(path.c_str())};
+        for (const std::string &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int failed =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char **>(argv), envp.data());
+        const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         output = fds[0];
         return failed == 0;
     }
 
-    // Waits for an output line containing `text`; false at the end of the
-    // output or after ten seconds.
-    bool waitForLine(const char *text)
+    // Waits for an output line containing `text` (the line in `found`);
+    // false at the end of the output or after ten seconds.
+    bool waitForLine(const char *text, std::string *found = nullptr)
     {
         const auto giveUp = Clock::now() + std::chrono::seconds(10);
         while (Clock::now() < giveUp) {
             for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
                 const std::string line = pending.substr(0, end);
                 pending.erase(0, end + 1);
-                if (line.find(text) != std::string::npos)
+                if (line.find(text) != std::string::npos) {
+                    if (found)
+                        *found = line;
                     return true;
+                }
             }
             pollfd wait{output, POLLIN, 0};
             if (::poll(&wait, 1, 100) <= 0)
@@ -223,10 +241,96 @@ void x11(benchmark::State &state)
     state.counters["peak_MB"] = median(peak);
 }
 
+// This program, for the Landolt C child runs.
+std::string self;
+
+// The child: the program's main window shown, then the Landolt C window
+// chosen from the menu; prints "landolt WORKING_MS PAGE_MS".
+int landoltChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    MainWindow main;
+    main.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(main.windowHandle() && main.windowHandle()->isExposed()) && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    double working = -1, page = -1;
+    clock.start();
+    main.menuItem(QStringLiteral("mnuLandoldCitem"))->trigger();
+    forms::Form *form = main.form(QStringLiteral("frmLandC"));
+    auto *browser = form->findChild<forms::WebBrowser *>();
+    QMdiSubWindow *frame = form->subWindow();
+    if (!browser || !frame)
+        return 1;
+    const auto now = [&clock] { return clock.nsecsElapsed() / 1e6; };
+    QObject::connect(frame, &QWidget::windowTitleChanged, frame, [&](const QString &title) {
+        if (title == QLatin1String("Working...") && working < 0)
+            working = now();
+    });
+    // The page is in once the browser is no longer busy; it is on screen
+    // once the view has painted after that (timed when the paint is done).
+    struct PaintWatch : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                QTimer::singleShot(0, this, painted);
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (page < 0 && !browser->Busy())
+            page = now();
+    };
+    browser->view()->viewport()->installEventFilter(&watch);
+    while (page < 0 && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    printf("landolt %.3f %.3f\n", working, page);
+    return working < 0 || page < 0 ? 1 : 0;
+}
+
+void landolt(benchmark::State &state, bool onX)
+{
+    if (onX && xDisplay.empty()) {
+        state.SkipWithError(xMissing.c_str());
+        return;
+    }
+    std::vector<double> working, page;
+    for (auto _ : state) {
+        Child child;
+        if (!child.start(onX ? "xcb" : "offscreen", {"--landolt-child"}, self)) {
+            state.SkipWithError("the child cannot be started");
+            return;
+        }
+        std::string line;
+        const bool ok = child.waitForLine("landolt ", &line);
+        child.finish();
+        double w = -1, p = -1;
+        if (!ok || std::sscanf(line.c_str(), "landolt %lf %lf", &w, &p) != 2 || w < 0 || p < 0) {
+            state.SkipWithError("the Landolt C window did not show its page");
+            return;
+        }
+        state.SetIterationTime(p / 1000);
+        working.push_back(w);
+        page.push_back(p);
+    }
+    state.counters["working_ms"] = median(working);
+    state.counters["page_ms"] = median(page);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    char path[4096] = {};
+    self = ::readlink("/proc/self/exe", path, sizeof path - 1) > 0 ? path : argv[0];
+    if (argc > 1 && std::strcmp(argv[1], "--landolt-child") == 0)
+        return landoltChild(argc, argv);
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--program=", 10) == 0)
@@ -248,6 +352,12 @@ int main(int argc, char *argv[])
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);
+    for (bool onX : {false, true}) {
+        benchmark::RegisterBenchmark(onX ? "LandoltC/x11/FirstOpen" : "LandoltC/offscreen/FirstOpen", landolt, onX)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
