@@ -465,6 +465,41 @@ void Canvas::paintDisc(QPointF centre, double radius, OleColor color)
     changed();
 }
 
+bool Canvas::combinePicture(const QImage &picture, QPoint at, QRect source, RasterOp op)
+{
+    // Only whole 32-bit pixels one to one, combined in place as QPainter's
+    // raster operations combine them (which it would do span by span, handing
+    // a large picture to its thread pool and waiting for it).
+    if (op == RasterOp::SrcCopy || picture.format() != QImage::Format_RGB32)
+        return false;
+    // The part of the source inside the picture, and where it lands.
+    const QRect inside = source & picture.rect();
+    at += inside.topLeft() - source.topLeft();
+    const QRect target = QRect(at, inside.size()) & m_image.rect();
+    if (target.isEmpty())
+        return true;
+    const QPoint from = inside.topLeft() + (target.topLeft() - at);
+    for (int y = 0; y < target.height(); ++y) {
+        const auto *s = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + y)) + from.x();
+        auto *d = reinterpret_cast<QRgb *>(m_image.scanLine(target.top() + y)) + target.left();
+        switch (op) {
+        case RasterOp::SrcPaint:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] |= s[x];
+            break;
+        case RasterOp::SrcAnd:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] = (d[x] & s[x]) | 0xFF000000;
+            break;
+        default:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] = (d[x] ^ s[x]) | 0xFF000000;
+            break;
+        }
+    }
+    return true;
+}
+
 void Canvas::paintPicture(const QImage &picture, QRectF target, QRectF source, RasterOp op)
 {
     makeCurrent();
@@ -473,9 +508,14 @@ void Canvas::paintPicture(const QImage &picture, QRectF target, QRectF source, R
     const QRectF device(topLeft, bottomRight);
     if (!std::isfinite(device.width()) || std::abs(device.left()) > Limit || std::abs(device.top()) > Limit)
         return;
+    const bool unscaled = m_dpr == 1 && device.size() == source.size() && source.topLeft().toPoint() == source.topLeft()
+        && device.topLeft().toPoint() == device.topLeft();
+    if (unscaled && fastDrawingOn() && combinePicture(picture, device.topLeft().toPoint(), source.toRect(), op)) {
+        changed();
+        return;
+    }
     QPainter &p = painter(compositionFor(op));
-    if (m_dpr == 1 && device.size() == source.size() && source.topLeft().toPoint() == source.topLeft()
-        && device.topLeft().toPoint() == device.topLeft()) {
+    if (unscaled) {
         // The common case: an unscaled block copy, the fast path.
         p.drawImage(device.topLeft().toPoint(), picture, source.toRect());
     } else {

@@ -105,8 +105,10 @@ void DocumentView::doSetSource(const QUrl &name, QTextDocument::ResourceType typ
 {
     // A link is followed from the page it is on.
     const QUrl url = m_address.isValid() ? m_address.resolved(name) : name;
+    // The view reads files and the program's resources, nothing from a
+    // network: whatever it cannot read gets its own page.
     const QString file = fileOf(url);
-    if (!file.isEmpty() && !(QFileInfo(file).isFile() && QFileInfo(file).isReadable())) {
+    if (file.isEmpty() || !(QFileInfo(file).isFile() && QFileInfo(file).isReadable())) {
         showMissingPage(url);
         return;
     }
@@ -124,7 +126,7 @@ void DocumentView::showMissingPage(const QUrl &address)
         (address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toString()).toHtmlEscaped();
     setHtml(tr("<html><head><title>Page not found</title></head><body>"
                "<h1>Page not found</h1>"
-               "<p>The page cannot be shown: the file <b>%1</b> is not there.</p>"
+               "<p>The page cannot be shown: <b>%1</b> was not found.</p>"
                "</body></html>")
                 .arg(name));
 }

@@ -2,9 +2,9 @@
 // files are (working folder, then the data folders, also above the working
 // folder); Busy holds from Navigate until the page is in, which comes from
 // the event loop; every finished load raises DownloadComplete, and
-// LocationName is the page's title. A missing file, named or linked, gets
-// the view's own page naming it, not a crash. Pictures are the page's SVG
-// files drawn for the screen's device pixels.
+// LocationName is the page's title. A missing file, named or linked, and
+// an address on the web get the view's own page naming them, not a crash.
+// Pictures are the page's SVG files drawn for the screen's device pixels.
 
 #include "support/testsupport.h"
 
@@ -193,6 +193,11 @@ void TestWebBrowser::missingFileGetsTheViewsPage()
     QVERIFY2(form->brw->view()->toPlainText().contains(QDir::toNativeSeparators(path)),
              qPrintable(form->brw->view()->toPlainText()));
     QVERIFY(showsWriting(shown()));
+
+    // An address on the web is not fetched: the view's page names it.
+    QVERIFY(navigate(QStringLiteral("https://example.org/landoltc.html")));
+    QVERIFY(form->brw->view()->showsMissingPage());
+    QVERIFY(form->brw->view()->toPlainText().contains(QStringLiteral("https://example.org/landoltc.html")));
 
     // A page that is there afterwards is shown as usual.
     QVERIFY(navigate(QStringLiteral("own.html")));

@@ -5,11 +5,12 @@
 // screen reader reads it as a document: its text, its headings and its
 // pictures by their descriptions (see documentaccessible.h).
 //
-// A location without a scheme names a file. Like every data file it is
-// looked for in the working folder first, then in the program's data
-// folders (a name leading out of the working folder, "../page.html", is
-// found at a data folder's top). A file found nowhere, also by a link,
-// gets the view's own short page saying which file is missing. Pictures
+// A location is a file's address ("file:", or "qrc:" for the program's
+// resources) or, without a scheme, a file's name. Like every data file a
+// name is looked for in the working folder first, then in the program's
+// data folders (a name leading out of the working folder, "../page.html",
+// is found at a data folder's top). A page that cannot be read, also one a
+// link leads to, gets the view's own short page naming it. Pictures
 // are named relative to their page; an SVG picture is drawn at the
 // screen's pixel ratio, so it stays sharp on a high-density screen or an
 // enlarged projection.
