@@ -206,6 +206,17 @@ void TestDrawingExact::routines_data()
             p.PaintPicture(picture, 4000, 2000, 600, 450, 1500, 900, 600, 450, op);
         });
     }
+    row("a clear, then pictures copied over part of it", [](PictureBox &p) {
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 90));
+        p.setBackColor(0x00FFFF);
+        p.Line(0, 0, 6855, 3135, 0xFF0000);
+        p.Cls();
+        p.PaintPicture(picture, 300, 450);
+        p.Cls();
+        p.PaintPicture(picture, -600, -300);
+        p.PaintPicture(picture, 6855 - 900, 3135 - 600);
+    });
     row("wide pens, every direction", [](PictureBox &p) {
         for (int width : {1, 2, 3, 6}) {
             p.setDrawWidth(width);

@@ -88,7 +88,10 @@ private:
     // what waits (a clear, columns) is in it.
     void makeCurrent();
     void flushColumns() const;
-    void fillPendingClear() const;
+    // A pending clear filled in, but for the part a picture will cover.
+    void fillPendingClear(QRect except = QRect()) const;
+    // The back colour everywhere but there.
+    void fillBackExcept(QRect except) const;
     void dropPending() const;
 
     OleColor m_backColor = SystemColor::ButtonFace;
