@@ -1,19 +1,24 @@
-// What a student feels while dragging a scroll bar: every window the menu
-// opens is opened through its command, and each of its scroll bars is moved
-// one value at a time, sweeping its range up and down. Each move is timed
-// as the window's handling of the change (its Change handler and whatever
-// it draws) and again with the repaint that puts the result on screen. A
-// window is measured as soon as its menu command opens it; nothing here
-// names a window. Every check box a window shows is ticked first (and
-// those the ticks reveal), so every curve it offers is drawn and every bar
-// the boxes bring up is measured.
+// What a student feels while working a window: every window the menu
+// opens is opened through its command, and each of its controls is used as
+// a user uses it: a scroll bar is moved one value at a time, sweeping its
+// range up and down; a command button, check box, option button or
+// clickable caption is clicked with the mouse (an option button each time
+// after one of its neighbours, so that every click changes the choice); a
+// text box gets typed keys (a digit and Backspace in turn, and Enter). Each
+// use is timed as the window's handling of it (its handlers and whatever
+// they draw) and again with the repaint that puts the result on screen
+// (with --x11, until the X server has drawn it). A window is measured as
+// soon as its menu command opens it; nothing here names a window or a
+// control. Every check box a window shows is ticked first (and those the
+// ticks reveal), so every curve it offers is drawn and every bar the boxes
+// bring up is measured.
 //
 // Beside them, the heaviest single drawing: DrawGrating filling the grating
 // control's picture (9495 x 4335 twips) at device pixel ratios 1 and 2,
 // against the floor for the same pixels measured in the same run (one row
 // of greys computed, then copied down the picture).
 //
-//   bench_windows [--dpr=2] [--generic] [--benchmark_filter=frmFourier] [Google Benchmark options]
+//   bench_windows [--dpr=2] [--generic] [--x11] [--benchmark_filter=frmFourier] [Google Benchmark options]
 //
 // (see benchmain.h for the options and the screen the windows run on).
 
@@ -24,11 +29,14 @@
 #include "shell/menutable.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -65,62 +73,194 @@ void tickEveryBox(forms::Form *form)
     QApplication::processEvents();
 }
 
-void moveBar(benchmark::State &state, QString item, QString window, QString barName, bool repaint)
+// How a control is used.
+enum class Use { Drag, Click, TypeKey, Enter };
+
+// What a control is used as, if it is one a user works with.
+std::optional<Use> useOf(const forms::Control *control)
 {
-    forms::Form *form = bench::openByMenu(item, window);
-    tickEveryBox(form);
-    auto *bar = form->findChild<forms::ScrollBar *>(barName);
-    if (!bar) {
-        state.SkipWithError("the scroll bar is gone");
-        return;
-    }
-    const QList<int> values = sweep(bar);
-    if (values.size() < 2) {
-        state.SkipWithError("the scroll bar has a single value");
-        return;
-    }
-    bar->setValue(values.first());
-    QApplication::processEvents();
-    qsizetype next = 1;
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        bar->setValue(values[next]);
-        if (repaint)
-            QApplication::processEvents(); // the repaint that shows the change
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        next = (next + 1) % values.size();
-    }
-    // The median change, beside the mean Google Benchmark reports: a few
-    // slow values (a caption growing a line) do not hide the typical one.
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    bench::closeWindow(form);
+    if (!control->isVisible() || !control->isEnabled())
+        return std::nullopt;
+    if (auto *bar = qobject_cast<const forms::ScrollBar *>(control))
+        return bar->Min() != bar->Max() ? std::optional(Use::Drag) : std::nullopt;
+    if (qobject_cast<const forms::ButtonControl *>(control))
+        return Use::Click;
+    if (auto *label = qobject_cast<const forms::Label *>(control))
+        return label->isClickable() ? std::optional(Use::Click) : std::nullopt;
+    if (auto *box = qobject_cast<const forms::TextBox *>(control))
+        return box->Locked() ? std::nullopt : std::optional(Use::TypeKey);
+    return std::nullopt;
 }
 
-// Every visible, enabled scroll bar of every window with a menu command.
+// A mouse click in the middle of the widget that takes it.
+void click(forms::Control *control)
+{
+    QWidget *target = control->focusProxy() ? control->focusProxy() : control;
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeKey(forms::TextBox *box, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box->editor(), &press);
+    QApplication::sendEvent(box->editor(), &release);
+}
+
+// The other option button of the same group that a click on `option`
+// will clear: the one selected now, or any neighbour.
+forms::OptionButton *neighbour(forms::OptionButton *option)
+{
+    forms::OptionButton *other = nullptr;
+    for (auto *sibling : option->parentWidget()->findChildren<forms::OptionButton *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == option || !sibling->isVisible() || !sibling->isEnabled())
+            continue;
+        if (sibling->Value() || !other)
+            other = sibling;
+    }
+    return other;
+}
+
+// The window under measurement and one of its controls, found again
+// after a click that closed the window.
+class Subject
+{
+public:
+    Subject(QString item, QString window, QString control)
+        : m_item(std::move(item))
+        , m_window(std::move(window))
+        , m_name(std::move(control))
+    {
+    }
+    ~Subject()
+    {
+        if (m_form)
+            bench::closeWindow(m_form);
+    }
+    // The control, the window opened again first if it has closed.
+    template <typename T>
+    T *control()
+    {
+        if (!m_form || !m_form->isLoaded() || !m_control) {
+            m_form = bench::openByMenu(m_item, m_window);
+            tickEveryBox(m_form);
+            m_control = m_form->findChild<forms::Control *>(m_name);
+        }
+        return qobject_cast<T *>(m_control.data());
+    }
+
+private:
+    QString m_item, m_window, m_name;
+    forms::Form *m_form = nullptr;
+    QPointer<forms::Control> m_control;
+};
+
+void timeUse(benchmark::State &state, QString item, QString window, QString name, Use use, bool repaint)
+{
+    Subject subject(item, window, name);
+    if (!subject.control<forms::Control>()) {
+        state.SkipWithError("the control is gone");
+        return;
+    }
+    QList<int> values;
+    qsizetype next = 1;
+    if (use == Use::Drag) {
+        auto *bar = subject.control<forms::ScrollBar>();
+        values = sweep(bar);
+        if (values.size() < 2) {
+            state.SkipWithError("the scroll bar has a single value");
+            return;
+        }
+        bar->setValue(values.first());
+        bench::showChanges();
+    }
+    std::vector<double> times;
+    bool digit = true;
+    for (auto _ : state) {
+        forms::Control *control = subject.control<forms::Control>();
+        if (!control) {
+            state.SkipWithError("the control is gone");
+            return;
+        }
+        const auto start = Clock::now();
+        switch (use) {
+        case Use::Drag:
+            static_cast<forms::ScrollBar *>(control)->setValue(values[next]);
+            next = (next + 1) % values.size();
+            break;
+        case Use::Click:
+            click(control);
+            break;
+        case Use::TypeKey:
+            if (digit)
+                typeKey(static_cast<forms::TextBox *>(control), Qt::Key_5, QStringLiteral("5"));
+            else
+                typeKey(static_cast<forms::TextBox *>(control), Qt::Key_Backspace, {});
+            digit = !digit;
+            break;
+        case Use::Enter:
+            typeKey(static_cast<forms::TextBox *>(control), Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        }
+        if (repaint)
+            bench::showChanges();
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+
+        state.PauseTiming();
+        if (!repaint)
+            bench::showChanges(); // the repaint is not left for the next change
+        if (use == Use::Click) {
+            // An option button is measured choosing, not clicked again once chosen.
+            if (auto *option = subject.control<forms::OptionButton>()) {
+                if (forms::OptionButton *other = neighbour(option)) {
+                    click(other);
+                    bench::showChanges();
+                }
+            }
+        }
+        state.ResumeTiming();
+    }
+    // The median use, beside the mean Google Benchmark reports: a few
+    // slow ones (a caption growing a line) do not hide the typical one.
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+}
+
+// Every control a user works with, of every window with a menu command.
 void registerWindows()
 {
     for (const shell::MenuEntry *command : shell::windowCommands()) {
         const shell::MenuEntry &entry = *command;
         forms::Form *form = bench::openByMenu(entry.name, entry.window);
         tickEveryBox(form);
-        QStringList bars;
-        for (const forms::ScrollBar *bar : form->findChildren<forms::ScrollBar *>()) {
-            if (bar->isVisible() && bar->isEnabled() && bar->Min() != bar->Max())
-                bars << bar->objectName();
+        QList<QPair<QString, Use>> controls;
+        for (const forms::Control *control : form->findChildren<forms::Control *>()) {
+            if (const std::optional<Use> use = useOf(control)) {
+                controls.append({control->objectName(), *use});
+                if (*use == Use::TypeKey)
+                    controls.append({control->objectName(), Use::Enter});
+            }
         }
         bench::closeWindow(form);
-        for (const QString &bar : bars) {
+        for (const auto &[control, use] : controls) {
+            static const char *const uses[] = {"", "", "/TypedKey", "/Enter"};
             for (bool repaint : {false, true}) {
-                const QString name = entry.window + QLatin1Char('/') + bar
+                const QString name = entry.window + QLatin1Char('/') + control + QLatin1String(uses[int(use)])
                     + (repaint ? QStringLiteral("/HandlerAndRepaint") : QStringLiteral("/Handler"));
-                benchmark::RegisterBenchmark(name.toStdString().c_str(), moveBar, entry.name, entry.window, bar,
-                                             repaint)
-                    ->Unit(benchmark::kMicrosecond)
-                    ->MinTime(0.2)
-                    ->Repetitions(3)
-                    ->ReportAggregatesOnly(true);
+                auto *benchmark = benchmark::RegisterBenchmark(name.toStdString().c_str(), timeUse, entry.name,
+                                                               entry.window, control, use, repaint);
+                benchmark->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+                // A click may do a lot between the changes it is timed on
+                // (a neighbour chosen back, a closed window opened again).
+                if (use == Use::Drag)
+                    benchmark->MinTime(0.2);
+                else
+                    benchmark->Iterations(100);
             }
         }
     }

@@ -70,6 +70,9 @@ done
 for f in "$source_dir"/assets/images/*; do
   expected+=("./usr/share/lumivara/images/$(basename "$f")")
 done
+for f in "$source_dir"/assets/landoltc/*; do
+  expected+=("./usr/share/lumivara/landoltc/$(basename "$f")")
+done
 missing=0
 for path in "${expected[@]}"; do
   grep -qxF -- "$path" "$scratch/contents" || { fail "the package lacks $path"; missing=1; }
@@ -78,8 +81,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6webenginewidgets6 \
-         libqt6webenginecore6-bin fonts-liberation fonts-dejavu-core libc6; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-core libc6; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 # The libraries are the program's own: it depends on no package of them,
@@ -87,6 +89,10 @@ done
 for p in liblumivara-forms0 libcorvane1 libcorvane-dev libqt6designer6 libqt6uitools6 qt6-base-dev; do
   if grep -qE "(^|, )$p( |,|$)" <<<"$depends"; then fail "Depends names $p"; fi
 done
+# The Landolt C page needs no browser engine, nor Qt Quick or QML.
+if grep -qiE "webengine|qt6quick|qt6qml|qml6" <<<"$depends"; then
+  fail "Depends names a browser engine, Qt Quick or QML package"
+fi
 for field in Maintainer Section Homepage Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
@@ -130,12 +136,13 @@ zgrep -q 'quit\\-when\\-shown' "$root/usr/share/man/man1/lumivara.1.gz" \
 
 # --- unpacked: the program ----------------------------------------------------
 # Started as the desktop entry starts it; it chooses the spiral aftereffect
-# (which reads 36 pictures when it opens) and the contrast-sensitivity
-# window (which loads libcorvane.so), then says what opened and quits.
+# (which reads 36 pictures when it opens), the contrast-sensitivity window
+# (which loads libcorvane.so) and the Landolt C page (read from the data
+# folder, with its pictures), then says what opened and quits.
 run() { # run WORKING_FOLDER OUTPUT
   (cd "$1" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen HOME="$scratch/home" \
-     timeout 120 "$program" --quit-when-shown --choose mnuSpiralitem --choose mnuMeasureConItem) \
-     >"$2" 2>"$2.err"
+     timeout 120 "$program" --quit-when-shown --choose mnuSpiralitem --choose mnuMeasureConItem \
+     --choose mnuLandoldCitem) >"$2" 2>"$2.err"
 }
 mkdir -p "$scratch/home" "$scratch/empty"
 for cwd in "$scratch/empty" /; do
@@ -144,8 +151,9 @@ for cwd in "$scratch/empty" /; do
   if [ $status -eq 0 ] && grep -q "main window shown" "$scratch/out" \
      && grep -q "frmMotAfter .* shown" "$scratch/out" \
      && grep -q "frmContrast .* shown, with controls uctCorvane1" "$scratch/out" \
+     && grep -q 'frmLandC "The Landolt C and Visual Acuity" shown' "$scratch/out" \
      && ! grep -q "message box" "$scratch/out"; then
-    pass "the unpacked program starts from $cwd and finds its data and the grating control"
+    pass "the unpacked program starts from $cwd and finds its data, its page and the grating control"
   else
     cat "$scratch/out.err" >&2
     fail "the unpacked program, started from $cwd (exit status $status)"

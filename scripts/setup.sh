@@ -7,17 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 
-# qt6-webengine-dev and its helper process show the Landolt C page;
-# qt6-svg-dev draws the program's icon. dpkg-dev (dpkg-shlibdeps) builds the
-# Debian package; desktop-file-utils, appstream and file check it.
-# qt6-tools-dev builds the Qt Designer plugin (and QUiLoader for its test);
-# help2man writes the manual page; doxygen the API reference; lintian
-# checks the packages; pkgconf reads the pkg-config file. Xvfb, openbox,
-# wmctrl and xdotool let the tests see the windows under a real X server
-# and window manager; clang-format checks the code's layout; ccache keeps
-# rebuilds of the three configurations short.
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev
-          qt6-webengine-dev libqt6webenginecore6-bin qt6-svg-dev
+# qt6-svg-dev draws the program's icon and the pictures of the pages it
+# shows (the Landolt C page, the guide). libbenchmark-dev and libxcb1-dev
+# build the benchmarks (which also time the program on an X server).
+# dpkg-dev (dpkg-shlibdeps) builds the Debian package; desktop-file-utils,
+# appstream and file check it. qt6-tools-dev builds the Qt Designer plugin
+# (and QUiLoader for its test); help2man writes the manual page; doxygen
+# the API reference; lintian checks the packages; pkgconf reads the
+# pkg-config file. Xvfb, openbox, wmctrl and xdotool let the tests see the
+# windows under a real X server and window manager; clang-format checks the
+# code's layout; ccache keeps rebuilds of the three configurations short.
+packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-svg-dev
+          libbenchmark-dev libxcb1-dev
           dpkg-dev desktop-file-utils appstream file
           qt6-tools-dev help2man doxygen lintian pkgconf
           xvfb openbox wmctrl xdotool clang-format ccache)

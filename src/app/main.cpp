@@ -9,9 +9,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The web page window's browser shares its drawing contexts with the
-    // application's, which must be arranged before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(QStringLiteral("Lumivara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMIVARA_VERSION));
 

@@ -54,14 +54,25 @@ public:
         waitForMainWindow();
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Told the moment the window system shows the window, so that what
+        // times the start-up (bench_startup) reads the line when it happens.
+        if (event->type() == QEvent::Expose && !m_shown && m_window && watched == m_window->windowHandle()
+            && m_window->windowHandle()->isExposed())
+            mainWindowShown();
+        return false;
+    }
+
 private:
     void waitForMainWindow()
     {
+        if (m_shown || !m_window)
+            return;
         QWindow *handle = m_window->windowHandle();
         if (handle && handle->isExposed()) {
-            if (m_actions.quitWhenShown)
-                out() << "lumivara: main window shown" << Qt::endl;
-            chooseCommands();
+            mainWindowShown();
             return;
         }
         if (m_clock.elapsed() > ShowTimeoutMs) {
@@ -70,7 +81,21 @@ private:
             finish();
             return;
         }
+        if (handle && !m_watching) {
+            handle->installEventFilter(this);
+            m_watching = true;
+        }
         QTimer::singleShot(20, this, &StartupRun::waitForMainWindow);
+    }
+
+    void mainWindowShown()
+    {
+        m_shown = true;
+        if (m_actions.quitWhenShown)
+            out() << "lumivara: main window shown" << Qt::endl;
+        // The commands are chosen from the event loop, not from inside the
+        // window system's event.
+        QTimer::singleShot(0, this, &StartupRun::chooseCommands);
     }
 
     void chooseCommands()
@@ -122,6 +147,8 @@ private:
     StartupActions m_actions;
     QElapsedTimer m_clock;
     bool m_failed = false;
+    bool m_shown = false;
+    bool m_watching = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "forms/accessibility.h"
 
 #include "forms/buttoncontrol.h"
+#include "forms/documentaccessible.h"
 #include "forms/events.h"
 #include "forms/frame.h"
 #include "forms/image.h"
@@ -252,9 +253,11 @@ public:
 
 QAccessibleInterface *controlFactory(const QString &className, QObject *object)
 {
-    // Asked about every object of the program (the browser engine's among
-    // them): only the class names of controls and of the Qt widgets inside
-    // them are looked at any closer.
+    // Pages and decoration have interfaces of their own.
+    if (QAccessibleInterface *page = documentAccessible(className, object))
+        return page;
+    // Asked about every object of the program: only the class names of
+    // controls and of the Qt widgets inside them are looked at any closer.
     const bool control = className.startsWith(QLatin1String("forms::"));
     const bool button = className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")
         || className == QLatin1String("QPushButton");

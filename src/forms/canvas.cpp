@@ -3,6 +3,8 @@
 #include "forms/control.h"
 #include "linepixels.h"
 
+#include <QCache>
+
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +65,21 @@ QPainter::CompositionMode compositionFor(RasterOp op)
     return QPainter::CompositionMode_Source;
 }
 
+// A picture in the drawing's format. Each picture is converted once (a
+// picture's key stays while its pixels do): the random-dot stereogram sets
+// one of its two black-and-white pictures at every choice.
+QImage asDrawn(const QImage &picture)
+{
+    if (picture.format() == QImage::Format_RGB32)
+        return picture;
+    static QCache<qint64, QImage> converted(32 << 20);
+    if (const QImage *known = converted.object(picture.cacheKey()))
+        return *known;
+    const QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+    converted.insert(picture.cacheKey(), new QImage(drawn), std::max<qsizetype>(1, drawn.sizeInBytes()));
+    return drawn;
+}
+
 bool &fastDrawingOn()
 {
     static bool on = true;
@@ -99,7 +116,7 @@ void Canvas::setBackColor(OleColor color)
 
 void Canvas::setPicture(const QImage &picture)
 {
-    m_picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    m_picture = picture.isNull() ? QImage() : asDrawn(picture);
     paintClear();
 }
 
@@ -126,9 +143,15 @@ void Canvas::paintCanvas(QPainter &p, QPoint at)
         p.fillRect(QRect(at, canvasPixels()), toQColor(m_backColor));
         return;
     }
-    QImage shown = m_image;
-    shown.setDevicePixelRatio(m_dpr);
-    p.drawImage(at, shown);
+    // Device pixels onto the logical area they cover, one to one: without
+    // the copy that marking the image with its ratio would make, and
+    // without smoothing (on by default for widgets), which would send the
+    // copy down Qt's general path, handed to its thread pool and waited
+    // for whenever the picture is taller than about a hundred rows.
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRectF(at, QSizeF(m_image.size()) / m_dpr), m_image, QRectF(m_image.rect()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void Canvas::fitCanvas()
@@ -206,12 +229,35 @@ void Canvas::dropPending() const
     m_columnsLast = -1;
 }
 
-void Canvas::fillPendingClear() const
+void Canvas::fillPendingClear(QRect except) const
 {
     if (!m_clearPending)
         return;
     m_clearPending = false;
-    const_cast<QImage &>(m_image).fill(toQColor(m_backColor));
+    fillBackExcept(except);
+}
+
+void Canvas::fillBackExcept(QRect except) const
+{
+    auto &image = const_cast<QImage &>(m_image);
+    except &= image.rect();
+    if (except.isEmpty()) {
+        image.fill(toQColor(m_backColor));
+        return;
+    }
+    // The bands above and below what is left out, and the parts beside it.
+    const QRgb back = toQColor(m_backColor).rgb();
+    const QRect bands[] = {
+        QRect(0, 0, image.width(), except.top()),
+        QRect(0, except.bottom() + 1, image.width(), image.height() - except.bottom() - 1),
+        QRect(0, except.top(), except.left(), except.height()),
+        QRect(except.right() + 1, except.top(), image.width() - except.right() - 1, except.height())};
+    for (const QRect &band : bands) {
+        for (int y = band.top(); y <= band.bottom() && band.width() > 0; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            std::fill(row + band.left(), row + band.left() + band.width(), back);
+        }
+    }
 }
 
 void Canvas::flushColumns() const
@@ -343,9 +389,15 @@ void Canvas::paintClear()
         m_clearPending = true;
     } else {
         QPainter &p = painter(QPainter::CompositionMode_Source);
-        p.fillRect(m_image.rect(), toQColor(m_backColor));
+        const QRectF pictureArea(QPointF(0, 0), QSizeF(m_picture.size()) * m_dpr);
+        // The back colour shows only where the picture does not reach, when
+        // the picture covers whole device pixels.
+        if (!m_picture.isNull() && fastDrawingOn() && m_dpr == std::floor(m_dpr))
+            fillBackExcept(pictureArea.toRect());
+        else
+            p.fillRect(m_image.rect(), toQColor(m_backColor));
         if (!m_picture.isNull())
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_dpr), m_picture);
+            p.drawImage(pictureArea, m_picture);
     }
     changed();
 }
@@ -459,17 +511,67 @@ void Canvas::paintDisc(QPointF centre, double radius, OleColor color)
     changed();
 }
 
+bool Canvas::combinePicture(const QImage &picture, QPoint at, QRect source, RasterOp op)
+{
+    // Only whole 32-bit pixels one to one, combined in place as QPainter's
+    // raster operations combine them (which it would do span by span, handing
+    // a large picture to its thread pool and waiting for it).
+    if (op == RasterOp::SrcCopy || picture.format() != QImage::Format_RGB32)
+        return false;
+    // The part of the source inside the picture, and where it lands.
+    const QRect inside = source & picture.rect();
+    at += inside.topLeft() - source.topLeft();
+    const QRect target = QRect(at, inside.size()) & m_image.rect();
+    if (target.isEmpty())
+        return true;
+    const QPoint from = inside.topLeft() + (target.topLeft() - at);
+    for (int y = 0; y < target.height(); ++y) {
+        const auto *s = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + y)) + from.x();
+        auto *d = reinterpret_cast<QRgb *>(m_image.scanLine(target.top() + y)) + target.left();
+        switch (op) {
+        case RasterOp::SrcPaint:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] |= s[x];
+            break;
+        case RasterOp::SrcAnd:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] = (d[x] & s[x]) | 0xFF000000;
+            break;
+        default:
+            for (int x = 0; x < target.width(); ++x)
+                d[x] = (d[x] ^ s[x]) | 0xFF000000;
+            break;
+        }
+    }
+    return true;
+}
+
 void Canvas::paintPicture(const QImage &picture, QRectF target, QRectF source, RasterOp op)
 {
-    makeCurrent();
+    if (m_image.isNull())
+        ensureImage();
     const QPointF topLeft = toDevice(target.topLeft());
     const QPointF bottomRight = toDevice(target.bottomRight());
     const QRectF device(topLeft, bottomRight);
     if (!std::isfinite(device.width()) || std::abs(device.left()) > Limit || std::abs(device.top()) > Limit)
         return;
+    const bool unscaled = m_dpr == 1 && device.size() == source.size() && source.topLeft().toPoint() == source.topLeft()
+        && device.topLeft().toPoint() == device.topLeft();
+    if (unscaled && fastDrawingOn()) {
+        if (op == RasterOp::SrcCopy && m_columnsLast < m_columnsFirst) {
+            // A clear not yet filled in is filled only where the copy does
+            // not land (a copy replaces what lies beneath it).
+            const QRect inside = source.toRect() & picture.rect();
+            fillPendingClear(
+                QRect(device.topLeft().toPoint() + inside.topLeft() - source.toRect().topLeft(), inside.size()));
+        } else if (combinePicture(picture, device.topLeft().toPoint(), source.toRect(), op)) {
+            changed();
+            return;
+        }
+    }
+    makeCurrent();
     QPainter &p = painter(compositionFor(op));
-    if (m_dpr == 1 && device.size() == source.size() && source.topLeft().toPoint() == source.topLeft()
-        && device.topLeft().toPoint() == device.topLeft()) {
+    if (unscaled) {
         // The common case: an unscaled block copy, the fast path.
         p.drawImage(device.topLeft().toPoint(), picture, source.toRect());
     } else {

@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include "forms/accessibility.h"
+#include "forms/controlstyle.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -41,6 +42,7 @@ Control::Control(QWidget *parent)
     , m_fontName(QStringLiteral("MS Sans Serif"))
 {
     installAccessibility();
+    installControlStyle();
     setFont(makeFont(m_fontName, m_fontSize));
 }
 

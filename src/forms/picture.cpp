@@ -3,6 +3,7 @@
 #include "forms/errors.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QtEndian>
 #include <array>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace forms {
 
@@ -146,6 +149,22 @@ QImage LoadPicture(const QString &name)
     const QString path = findDataFile(name);
     if (path.isEmpty())
         raise(ErrorCode::FileNotFound, QStringLiteral("'%1'").arg(name));
+    // A picture read before and not changed since is not decoded again: a
+    // window that reloads its picture at every click (the stereogram's
+    // option buttons) answers at once. Any change to the file (its
+    // contents, its size, its times) reads it afresh.
+    static QCache<QByteArray, QImage> decoded(64 << 20);
+    QByteArray key;
+    if (struct stat info; ::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        key = QFile::encodeName(path) + '\n' + QByteArray::number(qulonglong(info.st_dev)) + ' '
+            + QByteArray::number(qulonglong(info.st_ino)) + ' ' + QByteArray::number(qlonglong(info.st_size)) + ' '
+            + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.'
+            + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ' '
+            + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
+            + QByteArray::number(qlonglong(info.st_ctim.tv_nsec));
+        if (const QImage *known = decoded.object(key))
+            return *known;
+    }
     const auto invalid = [&name](const QString &why) {
         raise(ErrorCode::InvalidPicture, QStringLiteral("'%1' %2").arg(name, why));
     };
@@ -165,6 +184,8 @@ QImage LoadPicture(const QString &name)
     const QImage picture = reader.read();
     if (picture.isNull())
         invalid(QStringLiteral("cannot be loaded: it is not a picture"));
+    if (!key.isEmpty())
+        decoded.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     return picture;
 }
 

@@ -2,13 +2,18 @@
 // found beside the working folder or in the program's data; the caption
 // reads "Working..." while the browser is busy and the page's title after;
 // the browser follows the window's size with a 100-twip margin; a missing
-// page gets the browser's own page and the caption follows it.
+// page gets the view's own page and the caption follows it; a screen
+// reader reads the page's headings, text and pictures, and passes over the
+// empty strip along the top.
 
 #include "support/testsupport.h"
 
 #include "demos/spatial/frmlandc.h"
+#include "forms/documentaccessible.h"
+#include "forms/documentview.h"
 #include "forms/webbrowser.h"
 
+#include <QAccessible>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
@@ -84,7 +89,8 @@ private slots:
     void pageIsShown();
     void browserFollowsTheWindowsSize_data();
     void browserFollowsTheWindowsSize();
-    void missingPageGetsTheBrowsersPage();
+    void missingPageGetsTheViewsPage();
+    void pageReadByScreenReaders();
     void openedAgain();
     void closedWhileLoading();
 
@@ -223,7 +229,7 @@ void TestFrmLandC::browserFollowsTheWindowsSize()
     QCOMPARE(browser->geometry().right() + 1, twipsToPixels(45 + window->ScaleWidth() - 100));
 }
 
-void TestFrmLandC::missingPageGetsTheBrowsersPage()
+void TestFrmLandC::missingPageGetsTheViewsPage()
 {
     // A working folder with nothing above it, and the shipped page out of reach.
     QTemporaryDir root;
@@ -235,15 +241,80 @@ void TestFrmLandC::missingPageGetsTheBrowsersPage()
     // The relative location as it stands, from the working folder.
     QCOMPARE(QUrl(brwWebBrowser()->LocationURL()).toLocalFile(),
              QDir(root.path()).filePath(QStringLiteral("landoltc.html")));
-    // The caption follows the browser's name for its own page.
-    QVERIFY(!form()->Caption().isEmpty());
+    // The caption follows the title of the view's own page.
+    QCOMPARE(form()->Caption(), QStringLiteral("Page not found"));
     QCOMPARE(form()->Caption(), brwWebBrowser()->LocationName());
-    QVERIFY(form()->Caption() != Title);
     QCOMPARE(frameTitle(), form()->Caption());
-    // The browser says what went wrong; there is no ring.
+    // The view says which file is missing; there is no ring.
+    QVERIFY(brwWebBrowser()->view()->toPlainText().contains(QStringLiteral("landoltc.html")));
     const QImage shown = testsupport::shownImage(form());
     QCOMPARE(ringRows(shown), 0);
     QVERIFY(darkPixels(shown) > 200);
+}
+
+void TestFrmLandC::pageReadByScreenReaders()
+{
+    openAndWait();
+    // Walked from the window as a screen reader walks it.
+    QAccessibleInterface *page = nullptr;
+    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || depth > 32 || page)
+            return;
+        if (iface->role() == QAccessible::Document) {
+            page = iface;
+            return;
+        }
+        for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(form()->window()), 0);
+    QVERIFY(page);
+    QCOMPARE(page->object(), brwWebBrowser()->view());
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Landolt C page"));
+    QCOMPARE(page->text(QAccessible::Description), Title);
+    // Its text is the page's text.
+    QAccessibleTextInterface *text = page->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY(all.startsWith(Title));
+    QVERIFY(all.contains(QStringLiteral("A Landolt C is a ring with a gap in it.")));
+
+    // Its headings, pictures and paragraphs, in the page's order; a row of
+    // the table reads as a line.
+    QStringList headings, pictures, paragraphs;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface *part = page->child(i);
+        QVERIFY(part && part->isValid());
+        QCOMPARE(part->parent(), page);
+        QCOMPARE(page->indexOfChild(part), i);
+        if (part->role() == QAccessible::Heading)
+            headings << part->text(QAccessible::Name);
+        else if (part->role() == QAccessible::Graphic)
+            pictures << part->text(QAccessible::Description);
+        else if (part->role() == QAccessible::Paragraph)
+            paragraphs << part->text(QAccessible::Name);
+    }
+    QVERIFY(paragraphs.contains(QStringLiteral("6/6 (20/20), 1.00, 0.0, 1.0, 1.75, 8.73")));
+    QCOMPARE(headings,
+             QStringList({Title, QStringLiteral("What a Landolt C is"), QStringLiteral("Measuring acuity with it"),
+                          QStringLiteral("How a test runs"), QStringLiteral("Why about one minute of arc?"),
+                          QStringLiteral("Using the chart on this page")}));
+    QCOMPARE(pictures.size(), 3);
+    QVERIFY2(pictures[0].startsWith(QStringLiteral("A Landolt C with its proportions")), qPrintable(pictures[0]));
+    QVERIFY(pictures[1].startsWith(QStringLiteral("The eight positions of the gap")));
+    QVERIFY(pictures[2].startsWith(QStringLiteral("A chart of Landolt rings in decreasing sizes")));
+    // The first heading is where the page shows it.
+    QAccessibleInterface *first = page->child(0);
+    QCOMPARE(first->role(), QAccessible::Heading);
+    QVERIFY(page->rect().contains(first->rect().center()));
+    QVERIFY(!first->state().offscreen);
+
+    // The strip along the top says nothing.
+    auto *strip = testsupport::child<PictureBox>(form(), QStringLiteral("picAddress"));
+    QVERIFY(isDecoration(strip));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(strip);
+    QCOMPARE(spoken->text(QAccessible::Name), QString());
+    QVERIFY(spoken->state().invisible);
 }
 
 void TestFrmLandC::openedAgain()

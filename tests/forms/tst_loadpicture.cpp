@@ -1,6 +1,7 @@
 // A picture loads whole or not at all: a damaged file (empty, cut short
 // anywhere, garbage, a header without pixels, absurd sizes, a folder in its
-// place) raises a clear error naming it, never a half-filled picture.
+// place) raises a clear error naming it, never a half-filled picture. A
+// file changed or removed after it was loaded is read as it is now.
 
 #include "support/testsupport.h"
 
@@ -43,6 +44,7 @@ private slots:
     void damagedFiles();
     void wholePicturesLoad_data();
     void wholePicturesLoad();
+    void changedFilesReadAgain();
 };
 
 void TestLoadPicture::damagedFiles_data()
@@ -116,6 +118,32 @@ void TestLoadPicture::wholePicturesLoad()
         const int y = upsideDown ? 20 - at.y() : at.y();
         QCOMPARE(qGray(picture.pixel(at)), (at.x() + y) % 3 ? 255 : 0);
     }
+}
+
+void TestLoadPicture::changedFilesReadAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("changing.bmp"));
+    const auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // Black and white, then the same size in grey: at once, and again.
+    const QByteArray colour = bitmapBytes(QImage::Format_RGB888);
+    QByteArray grey = colour;
+    for (qsizetype i = 54; i < grey.size(); ++i)
+        grey[i] = char(0x80);
+    write(colour);
+    QCOMPARE(qGray(LoadPicture(path).pixel(0, 0)), 0);
+    QCOMPARE(qGray(LoadPicture(path).pixel(0, 0)), 0);
+    write(grey);
+    QCOMPARE(qGray(LoadPicture(path).pixel(0, 0)), 0x80);
+    // Spoilt, then gone: the error, not the picture read before.
+    write(colour.left(colour.size() / 2));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, LoadPicture(path));
+    QFile::remove(path);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, LoadPicture(path));
 }
 
 QTEST_MAIN(TestLoadPicture)

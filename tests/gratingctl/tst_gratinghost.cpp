@@ -115,7 +115,6 @@ void TestGratingHost::installHoldsPublicHeadersAndVersionedLibraries()
         QCOMPARE(QDir(prefix + QStringLiteral("/include/") + folder).entryList(QDir::Files),
                  QDir(source).entryList({QStringLiteral("*.h")}, QDir::Files));
     }
-    QVERIFY(!QFileInfo::exists(prefix + QStringLiteral("/include/forms/webbrowser.h")));
 
     // name link -> SONAME -> file, and the SONAME inside the file.
     const QString lib = prefix + QStringLiteral("/" LIBDIR "/");

@@ -5,6 +5,7 @@
 
 #include "support/testsupport.h"
 
+#include "forms/documentaccessible.h"
 #include "forms/webbrowser.h"
 
 #include <QAccessible>
@@ -49,9 +50,6 @@ void collect(QAccessibleInterface *iface, QSet<QObject *> &seen, int depth = 0)
     if (!iface || depth > 64 || seen.contains(iface->object()))
         return;
     seen.insert(iface->object());
-    // The page in a browser is the browser engine's own tree.
-    if (auto *w = qobject_cast<QWidget *>(iface->object()); w && qobject_cast<WebBrowser *>(w->parentWidget()))
-        return;
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), seen, depth + 1);
 }
@@ -97,10 +95,17 @@ void TestAccessibility::everyControlIsNamed()
         }
         if (auto *label = qobject_cast<Label *>(control); label && label->Caption().trimmed().isEmpty())
             continue; // a reading not yet shown: nothing to say
+        if (isDecoration(control)) {
+            // An empty strip: nothing to say, and not read out.
+            QVERIFY2(name.isEmpty() && spoken->state().invisible, qPrintable(what + QStringLiteral(" is read out")));
+            continue;
+        }
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(what + QStringLiteral(" has no name")));
         if (qobject_cast<WebBrowser *>(control)) {
-            // The browser's view holds the page, which speaks for itself.
-            QVERIFY2(spoken->childCount() > 0, "the page is not in the tree");
+            // The browser's view is the page: a document of headings,
+            // pictures and paragraphs.
+            QCOMPARE(role, QAccessible::Document);
+            QVERIFY2(spoken->childCount() > 0, "the page's parts are not in the tree");
             continue;
         }
         QVERIFY2(role != QAccessible::Client && role != QAccessible::NoRole,

@@ -177,6 +177,46 @@ void TestDrawingExact::routines_data()
         p.setDrawWidth(1);
         p.Line(100, -400, 100, 900, 0xFF0000);
     });
+    // Pictures combined with the drawing as the random-dot stereogram does:
+    // whole, running off every edge, and from a source part reaching
+    // outside the picture.
+    const struct
+    {
+        const char *name;
+        RasterOp op;
+    } combinations[] = {{"copied", RasterOp::SrcCopy},
+                        {"OR-ed", RasterOp::SrcPaint},
+                        {"AND-ed", RasterOp::SrcAnd},
+                        {"XOR-ed", RasterOp::SrcInvert}};
+    for (const auto &c : combinations) {
+        const QByteArray name = QByteArray("pictures ") + c.name + " over a grating";
+        row(name.constData(), [op = c.op](PictureBox &p) {
+            QImage picture(120, 80, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb(x * 7 & 255, y * 13 & 255, x * y & 255));
+            modCorvane::DrawGrating(p, 4, 0.7);
+            p.setDrawWidth(3);
+            p.Line(0, 0, 6855, 3135, 0x00FF00);
+            const double o = Surface::Omitted;
+            p.PaintPicture(picture, 300, 450, o, o, o, o, o, o, op);
+            p.PaintPicture(picture, -600, -300, o, o, o, o, o, o, op);
+            p.PaintPicture(picture, 6855 - 900, 3135 - 600, o, o, o, o, o, o, op);
+            p.PaintPicture(picture, 2000, 1000, 1200, 900, -150, -150, 1200, 900, op);
+            p.PaintPicture(picture, 4000, 2000, 600, 450, 1500, 900, 600, 450, op);
+        });
+    }
+    row("a clear, then pictures copied over part of it", [](PictureBox &p) {
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 90));
+        p.setBackColor(0x00FFFF);
+        p.Line(0, 0, 6855, 3135, 0xFF0000);
+        p.Cls();
+        p.PaintPicture(picture, 300, 450);
+        p.Cls();
+        p.PaintPicture(picture, -600, -300);
+        p.PaintPicture(picture, 6855 - 900, 3135 - 600);
+    });
     row("wide pens, every direction", [](PictureBox &p) {
         for (int width : {1, 2, 3, 6}) {
             p.setDrawWidth(width);

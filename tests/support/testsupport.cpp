@@ -9,15 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-namespace {
-// As the program does in main(): a web browser's engine shares the
-// application's drawing contexts, arranged before the application exists.
-[[maybe_unused]] const bool contextsShared = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-} // namespace
-
 namespace testsupport {
 
 MessageRecorder::MessageRecorder()
@@ -183,25 +174,13 @@ QImage crop(const QImage &image, QRect logical)
 
 void waitForPages(QWidget *widget)
 {
-    // A picture that has not changed for this long is the page's last.
-    constexpr int Quiet = 300;
     for (forms::WebBrowser *browser : widget->findChildren<forms::WebBrowser *>()) {
         if (!browser->isVisible())
             continue;
-        QTRY_VERIFY_WITH_TIMEOUT(!browser->Busy(), 30000);
-        QImage last = browser->grab().toImage();
-        QDeadlineTimer quiet(Quiet);
-        const QDeadlineTimer giveUp(10000);
-        while (!quiet.hasExpired() && !giveUp.hasExpired()) {
-            QTest::qWait(20);
-            const QImage now = browser->grab().toImage();
-            if (now != last) {
-                last = now;
-                quiet.setRemainingTime(Quiet);
-            }
-        }
-        QVERIFY2(quiet.hasExpired(), "the page's picture keeps changing");
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->Busy(), 10000);
     }
+    // The page laid out and painted.
+    settle();
 }
 
 QImage shownImage(forms::Form *form)

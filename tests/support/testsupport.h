@@ -77,9 +77,8 @@ void dragThumb(forms::ScrollBar *bar, const QList<int> &values);
 // the main window), once the pages of its web browsers have loaded and
 // been drawn. Null when the window's inside is not on screen.
 QImage shownImage(forms::Form *form);
-// Waits until no web browser inside the widget is busy and each shows its
-// page's final picture (the engine delivers the last frames of a page
-// shortly after it reports the page loaded).
+// Waits until no web browser inside the widget is busy, and lets the pages
+// be laid out and drawn.
 void waitForPages(QWidget *widget);
 // The window's inside is on screen and shows what the window draws (not an
 // empty frame, nothing covering it).

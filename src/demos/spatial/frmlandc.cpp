@@ -1,5 +1,6 @@
 #include "frmlandc.h"
 
+#include "forms/documentaccessible.h"
 #include "forms/webbrowser.h"
 
 using namespace forms;
@@ -31,16 +32,16 @@ FrmLandC::FrmLandC()
 void FrmLandC::createControls()
 {
     // An empty strip along the top; the browser, made after it, lies in
-    // front of it, so the page is seen whole.
+    // front of it, so the page is seen whole. Screen readers pass over it.
     picAddress = add<PictureBox>(this, QStringLiteral("picAddress"), 0, 0, 6540, 675);
     picAddress->setAlign(PictureBox::AlignTop);
+    setDecoration(picAddress);
     brwWebBrowser = add<WebBrowser>(this, QStringLiteral("brwWebBrowser"), 45, 15, 5400, 4935);
     timTimer = addTimer(QStringLiteral("timTimer"), 5, false);
 
     on(timTimer, &Timer::Tick, this, &FrmLandC::timTimer_Timer);
     on(brwWebBrowser, &WebBrowser::DownloadComplete, this, &FrmLandC::brwWebBrowser_DownloadComplete);
     setSpokenNames({
-        {"picAddress", "address bar"},
         {"brwWebBrowser", "Landolt C page"},
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Landolt C: a page about the ring targets of acuity testing (what a
 // Landolt C is, how the gap measures the finest resolvable detail, and a
-// chart of rings), shown in an embedded web browser. The caption follows
+// chart of rings), shown in the browser control. The caption follows
 // the loading: "Working..." while the browser is busy, then the page's
 // title.
 

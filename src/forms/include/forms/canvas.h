@@ -81,11 +81,17 @@ private:
     // applies and QPainter must draw the line.
     bool fillAxisLine(QPoint a, QPoint b, QRgb color, qreal penWidth);
     bool fillSegment(QPoint a, QPoint b, QRgb color, qreal penWidth);
+    // A picture combined with the drawing (OR, AND, XOR) pixel for pixel;
+    // false when it must be left to QPainter.
+    bool combinePicture(const QImage &picture, QPoint at, QRect source, RasterOp op);
     // Before anything is drawn into the image itself: the image exists and
     // what waits (a clear, columns) is in it.
     void makeCurrent();
     void flushColumns() const;
-    void fillPendingClear() const;
+    // A pending clear filled in, but for the part a picture will cover.
+    void fillPendingClear(QRect except = QRect()) const;
+    // The back colour everywhere but there.
+    void fillBackExcept(QRect except) const;
     void dropPending() const;
 
     OleColor m_backColor = SystemColor::ButtonFace;

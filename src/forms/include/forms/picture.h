@@ -28,7 +28,8 @@ void searchProgramDataFolders(bool searched);
 // Loads a picture, a whole one or none: raises FileNotFound (naming the
 // file) when it cannot be found, InvalidPicture (naming it, and saying why)
 // when it cannot be read, is not a picture, is a bitmap whose header claims
-// absurd sizes, or is shorter than its header promises.
+// absurd sizes, or is shorter than its header promises. A file loaded
+// before and not changed since is not decoded again.
 QImage LoadPicture(const QString &name);
 
 } // namespace forms
