@@ -1,5 +1,7 @@
 #include "forms/controlstyle.h"
 
+#include "forms/scrollbar.h"
+
 #include <QApplication>
 #include <QCache>
 #include <QPaintEngine>
@@ -86,6 +88,20 @@ public:
             }
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        // A scroll bar control fills the rectangle it is given, whatever
+        // its thickness, and its arrow buttons are squares as thick as the
+        // bar, as the classic toolkit draws them (Qt's styles draw bars of
+        // one thickness and size their buttons by it).
+        if (metric == PM_ScrollBarExtent && widget && qobject_cast<const ScrollBar *>(widget->parentWidget())) {
+            const QRect r = option ? option->rect : widget->rect();
+            const auto *bar = static_cast<const QScrollBar *>(widget);
+            return std::max(1, bar->orientation() == Qt::Horizontal ? r.height() : r.width());
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
 private:

@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -16,41 +13,6 @@
 namespace forms {
 
 namespace {
-// Scroll bars as the classic toolkit draws them: a bar fills the rectangle
-// it is given, whatever its thickness, and its arrow buttons are squares
-// as thick as the bar (Qt's styles draw a bar of one fixed thickness and
-// size its buttons by it).
-class ScrollBarStyle : public QProxyStyle
-{
-public:
-    explicit ScrollBarStyle(QStyle *base)
-        : QProxyStyle(base)
-    {
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_ScrollBarExtent && widget) {
-            const QRect r = option ? option->rect : widget->rect();
-            if (auto *bar = qobject_cast<const QScrollBar *>(widget))
-                return std::max(1, bar->orientation() == Qt::Horizontal ? r.height() : r.width());
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-// One style for every bar, made from the application's own.
-QStyle *scrollBarStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        QStyle *base = QStyleFactory::create(QApplication::style()->name());
-        style = new ScrollBarStyle(base);
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 int clamp16(int v)
 {
     return std::clamp(v, -32768, 32767);
@@ -161,7 +123,6 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     // A scroll bar is a tab stop, as on the original platform: the keyboard
     // reaches it, and focus leaving it raises Validate.
     m_bar->setFocusPolicy(Qt::StrongFocus);
-    m_bar->setStyle(scrollBarStyle());
     m_bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     embed(m_bar);
     // Tracking stays on: with it off, an arrow click's change arrives late.

@@ -8,6 +8,7 @@
 
 #include "forms/controlstyle.h"
 
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
@@ -53,6 +54,24 @@ QImage drawn(const QStyle *style, const QStyleOptionSlider &option, int ratio)
     return image;
 }
 
+// The application's own style drawing everything itself, nothing copied;
+// the sizes of a scroll bar's parts are the program's (a control's bar
+// fills its rectangle, with arrow buttons as thick as it is).
+class PlainStyle : public QProxyStyle
+{
+public:
+    explicit PlainStyle(QStyle *base)
+        : QProxyStyle(base)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return QApplication::style()->pixelMetric(metric, option, widget);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 class TestControlStyle : public QObject
@@ -72,8 +91,8 @@ private:
 void TestControlStyle::initTestCase()
 {
     // The style the application would draw with on its own.
-    plain.reset(QStyleFactory::create(QApplication::style()->name()));
     installControlStyle();
+    plain = std::make_unique<PlainStyle>(QStyleFactory::create(QApplication::style()->name()));
     QVERIFY(plain);
 }
 
