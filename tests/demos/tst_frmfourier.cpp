@@ -6,6 +6,8 @@
 
 #include "support/testsupport.h"
 
+#include "demos/barvalues.h"
+
 #include <array>
 #include <cmath>
 
@@ -99,6 +101,8 @@ private slots:
     void keyboardChangesAndLeavingABarRedraw();
     void overdrivenGreyIsClamped();
     void secondChoiceAndReopening();
+    void barsSayTheirAmplitude_data();
+    void barsSayTheirAmplitude();
 
 private:
     void open() { fixture.open(QStringLiteral("mnuFourieritem"), QStringLiteral("frmFourier")); }
@@ -495,6 +499,34 @@ void TestFrmFourier::secondChoiceAndReopening()
     QCOMPARE(inside(picShow(1)).pixel(22, 70), grey(225));
     click(QStringLiteral("cmdZeroAll"));
     QCOMPARE(inside(picShow(3)).pixel(22, 70), grey(162));
+}
+
+void TestFrmFourier::barsSayTheirAmplitude_data()
+{
+    QTest::addColumn<int>("harmonic");
+    QTest::addColumn<barvalues::Move>("move");
+    QTest::addColumn<QString>("says");
+    // The window's own square wave: harmonic n at 1/n of the fundamental,
+    // in thousandths (1000 / 3 is 333).
+    QTest::newRow("harmonic 3 one step down") << 3 << barvalues::press(Qt::Key_Down) << "Harmonic 3: 0.331";
+    QTest::newRow("harmonic 5 dragged to a half") << 5 << barvalues::drag(500) << "Harmonic 5: 0.500";
+    QTest::newRow("harmonic 1 a page down") << 1 << barvalues::press(Qt::Key_PageDown) << "Harmonic 1: 0.900";
+    QTest::newRow("harmonic 16 to the top") << 16 << barvalues::press(Qt::Key_Home) << "Harmonic 16: 1.000";
+}
+
+void TestFrmFourier::barsSayTheirAmplitude()
+{
+    QFETCH(int, harmonic);
+    QFETCH(barvalues::Move, move);
+    QFETCH(QString, says);
+    open();
+    ScrollBar *bar = vscHarmonic(harmonic - 1);
+    QCOMPARE(bar->Value(), harmonic % 2 == 1 ? CInt(1000.0 / harmonic) : 0);
+    barvalues::moveAsUser(bar, move, [&] {
+        barvalues::verifySays(bar, says);
+        // The text is the amplitude the window adds into the sum.
+        QCOMPARE(says.section(QStringLiteral(": "), 1).toDouble(), bar->Value() / 1000.0);
+    });
 }
 
 QTEST_MAIN(TestFrmFourier)

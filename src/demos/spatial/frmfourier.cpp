@@ -37,65 +37,58 @@ FrmFourier::FrmFourier()
 
 void FrmFourier::createControls()
 {
-    const struct
-    {
-        double left, top;
-    } boxes[] = {{360, 120}, {4800, 120}, {360, 2520}, {4800, 2520}};
+    constexpr Place Boxes[] = {
+        {360, 120, 4000, 2175}, {4800, 120, 4000, 2175}, {360, 2520, 4000, 2175}, {4800, 2520, 4000, 2175}};
     for (int i = 0; i < 4; ++i) {
-        PictureBox *box = addIndexed(picShow, this, i, boxes[i].left, boxes[i].top, 4000, 2175);
-        box->setBackColor(SystemColor::WindowBackground);
-        box->setForeColor(SystemColor::WindowText);
-        box->setAutoRedraw(true);
+        addIndexed(
+            picShow, this, i, Boxes[i],
+            {.backColor = SystemColor::WindowBackground, .foreColor = SystemColor::WindowText, .autoRedraw = true});
     }
 
     // All the scroll bars first, then the three button rows, so that Tab
-    // walks along the amplitudes before it reaches the buttons.
+    // walks along the amplitudes before it reaches the buttons. The largest
+    // amplitude is at the top of a bar. Each column of a bar and its three
+    // buttons is 240 twips to the right of the one before.
+    const auto column = [](int i) { return 2760.0 + 240 * i; };
     for (int i = 0; i < Harmonics; ++i) {
-        VScrollBar *bar = addIndexed(vscHarmonic, this, i, 2760 + 240 * i, 4800, 135, 1900);
-        // The largest amplitude at the top.
-        bar->setRange(1000, 0);
-        bar->setSmallChange(2);
-        bar->setLargeChange(100);
-        bar->setValue(1000);
-        bar->setAccessibleName(QStringLiteral("Harmonic %1").arg(i + 1));
+        addIndexed(vscHarmonic, this, i, {column(i), 4800, 135, 1900},
+                   {.min = 1000, .max = 0, .smallChange = 2, .largeChange = 100, .value = 1000})
+            ->setAccessibleName(QStringLiteral("Harmonic %1").arg(i + 1));
     }
-    const auto buttonRow = [this](ControlArray<CommandButton> &row, double top, const QString &tip) {
-        for (int i = 0; i < Harmonics; ++i) {
-            CommandButton *button = addIndexed(row, this, i, 2760 + 240 * i, top, 135, 195);
-            button->setToolTipText(tip.arg(i + 1));
-        }
-    };
-    buttonRow(smdShow, 6720, QStringLiteral("Show harmonic %1 alone"));
-    buttonRow(cmdAdd, 7080, QStringLiteral("Reset harmonic %1"));
-    buttonRow(cmdZero, 7440, QStringLiteral("Set harmonic %1 to zero"));
+    for (int i = 0; i < Harmonics; ++i)
+        addIndexed(smdShow, this, i, {column(i), 6720, 135, 195},
+                   {.toolTip = QStringLiteral("Show harmonic %1 alone").arg(i + 1)});
+    for (int i = 0; i < Harmonics; ++i)
+        addIndexed(cmdAdd, this, i, {column(i), 7080, 135, 195},
+                   {.toolTip = QStringLiteral("Reset harmonic %1").arg(i + 1)});
+    for (int i = 0; i < Harmonics; ++i)
+        addIndexed(cmdZero, this, i, {column(i), 7440, 135, 195},
+                   {.toolTip = QStringLiteral("Set harmonic %1 to zero").arg(i + 1)});
 
-    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), 6840, 6000, 1215, 255);
-    cmdReset->setCaption(QStringLiteral("Reset All"));
-    cmdZeroAll = add<CommandButton>(this, QStringLiteral("cmdZeroAll"), 6840, 6600, 1215, 255);
-    cmdZeroAll->setCaption(QStringLiteral("Zero All"));
+    cmdReset = add<CommandButton>(this, QStringLiteral("cmdReset"), {6840, 6000, 1215, 255},
+                                  {.caption = QStringLiteral("Reset All")});
+    cmdZeroAll = add<CommandButton>(this, QStringLiteral("cmdZeroAll"), {6840, 6600, 1215, 255},
+                                    {.caption = QStringLiteral("Zero All")});
 
     // Narrow labels wrap one letter to a line down the side of a box.
-    lblStandard = add<Label>(this, QStringLiteral("lblStandard"), 120, 240, 135, 2055);
-    lblStandard->setCaption(QStringLiteral("S q u a r e w a v e"));
-    Label3 = add<Label>(this, QStringLiteral("Label3"), 120, 2640, 135, 1455);
-    Label3->setCaption(QStringLiteral("S u m"));
-    Label1 = add<Label>(this, QStringLiteral("Label1"), 1200, 4800, 1215, 255);
-    Label1->setCaption(QStringLiteral("Waveform"));
-    Label2 = add<Label>(this, QStringLiteral("Label2"), 7080, 4800, 1575, 735);
-    Label2->setCaption(QStringLiteral("The way the waveform looks as a grating."));
-    lblHarmonics = add<Label>(this, QStringLiteral("lblHarmonics"), 1080, 5160, 1575, 1215);
-    lblHarmonics->setCaption(QStringLiteral("The Contrast or Amplitude of the Different Sine Wave Components"));
-    lblHarmonics->setAlignment(Label::RightJustify);
-    lblHarmonics->setFontSpec(QStringLiteral("MS Sans Serif"), 8.25, true);
-    const auto rowLabel = [this](const QString &name, double top, const QString &caption) {
-        Label *label = add<Label>(this, name, 1800, top, 855, 255);
-        label->setCaption(caption);
-        label->setAlignment(Label::RightJustify);
-        return label;
-    };
-    lblShow = rowLabel(QStringLiteral("lblShow"), 6720, QStringLiteral("Show Alone"));
-    lblAdd = rowLabel(QStringLiteral("lblAdd"), 7080, QStringLiteral("Reset"));
-    lblZero = rowLabel(QStringLiteral("lblZero"), 7440, QStringLiteral("Zero"));
+    lblStandard = add<Label>(this, QStringLiteral("lblStandard"), {120, 240, 135, 2055},
+                             {.caption = QStringLiteral("S q u a r e w a v e")});
+    Label3 = add<Label>(this, QStringLiteral("Label3"), {120, 2640, 135, 1455}, {.caption = QStringLiteral("S u m")});
+    Label1 =
+        add<Label>(this, QStringLiteral("Label1"), {1200, 4800, 1215, 255}, {.caption = QStringLiteral("Waveform")});
+    Label2 = add<Label>(this, QStringLiteral("Label2"), {7080, 4800, 1575, 735},
+                        {.caption = QStringLiteral("The way the waveform looks as a grating.")});
+    lblHarmonics =
+        add<Label>(this, QStringLiteral("lblHarmonics"), {1080, 5160, 1575, 1215},
+                   {.caption = QStringLiteral("The Contrast or Amplitude of the Different Sine Wave Components"),
+                    .alignment = Label::RightJustify,
+                    .font = FontSpec{.bold = true}});
+    lblShow = add<Label>(this, QStringLiteral("lblShow"), {1800, 6720, 855, 255},
+                         {.caption = QStringLiteral("Show Alone"), .alignment = Label::RightJustify});
+    lblAdd = add<Label>(this, QStringLiteral("lblAdd"), {1800, 7080, 855, 255},
+                        {.caption = QStringLiteral("Reset"), .alignment = Label::RightJustify});
+    lblZero = add<Label>(this, QStringLiteral("lblZero"), {1800, 7440, 855, 255},
+                         {.caption = QStringLiteral("Zero"), .alignment = Label::RightJustify});
 
     vscHarmonic.on(&ScrollBar::Change, this, &FrmFourier::vscHarmonic_Change);
     vscHarmonic.on(&ScrollBar::Scroll, this, &FrmFourier::vscHarmonic_Scroll);
@@ -110,6 +103,14 @@ void FrmFourier::createControls()
         {"picShow(1)", "square wave as a grating"},
         {"picShow(2)", "sum of the harmonics as a waveform"},
         {"picShow(3)", "sum of the harmonics as a grating"},
+    });
+    // A bar's value is the harmonic's amplitude in thousandths of the
+    // fundamental's: 333 is 1/3.
+    describeBars({
+        {"vscHarmonic(*)",
+         [](const ScrollBar &bar) {
+             return QStringLiteral("Harmonic %1: %2").arg(bar.Index() + 1).arg(bar.Value() / 1000.0, 0, 'f', 3);
+         }},
     });
 }
 

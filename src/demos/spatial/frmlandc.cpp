@@ -33,8 +33,8 @@ void FrmLandC::createControls()
 {
     // An empty strip along the top; the browser, made after it, lies in
     // front of it, so the page is seen whole. Screen readers pass over it.
-    picAddress = add<PictureBox>(this, QStringLiteral("picAddress"), 0, 0, 6540, 675);
-    picAddress->setAlign(PictureBox::AlignTop);
+    picAddress =
+        add<PictureBox>(this, QStringLiteral("picAddress"), {0, 0, 6540, 675}, {.align = PictureBox::AlignTop});
     setDecoration(picAddress);
     brwWebBrowser = add<WebBrowser>(this, QStringLiteral("brwWebBrowser"), 45, 15, 5400, 4935);
     timTimer = addTimer(QStringLiteral("timTimer"), 5, false);
