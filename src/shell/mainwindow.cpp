@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "menutable.h"
+#include "picturecommands.h"
 #include "programsetup.h"
 #include "programicon.h"
 #include "windowregistry.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     buildMenus();
+    m_pictures = new PictureCommands(this, m_mdiArea, m_registry);
     addWindowKeys();
     // The client area below the menu bar is 11385 x 7815 twips.
     resize(forms::twipsToPixels(11385), forms::twipsToPixels(7815) + menuBar()->sizeHint().height());
@@ -88,6 +90,12 @@ void MainWindow::buildMenus()
             menus[entry.level] = menu;
             continue;
         }
+        if (!entry.shortcut.isEmpty()) {
+            // Also from the top-level demonstration windows, which have no
+            // menu bar of their own.
+            item->setShortcut(entry.shortcut);
+            item->setShortcutContext(Qt::ApplicationShortcut);
+        }
         forms::on(item, &forms::MenuItem::Click, this, [this, &entry, item] { choose(entry, item); });
     }
 }
@@ -107,6 +115,15 @@ void MainWindow::choose(const MenuEntry &entry, forms::MenuItem *item)
             window->Load();
             window->Show();
         }
+        break;
+    case MenuAction::CopyPicture:
+        m_pictures->copyPicture(m_pictures->target());
+        break;
+    case MenuAction::SavePicture:
+        m_pictures->savePicture(m_pictures->target());
+        break;
+    case MenuAction::PrintPicture:
+        m_pictures->printPicture(m_pictures->target());
         break;
     case MenuAction::Submenu:
     case MenuAction::Nothing:

@@ -13,6 +13,7 @@ class Form;
 } // namespace forms
 
 namespace shell {
+class PictureCommands;
 class WindowRegistry;
 struct MenuEntry;
 } // namespace shell
@@ -42,4 +43,5 @@ private:
 
     QMdiArea *m_mdiArea;
     shell::WindowRegistry *m_registry;
+    shell::PictureCommands *m_pictures = nullptr;
 };

@@ -43,6 +43,13 @@ const std::vector<MenuEntry> &menuTable()
     using K = WindowKind;
     static const std::vector<MenuEntry> table = {
         {1, "mnuFile", "&File", A::Submenu, {}},
+        {2, "mnuCopyPictureItem", "&Copy Picture", A::CopyPicture, {}, K::None, nullptr,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {2, "mnuSavePictureItem", "Save Picture &As...", A::SavePicture, {}, K::None, nullptr,
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {2, "mnuPrintItem", "&Print...", A::PrintPicture, {}, K::None, nullptr, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        // A caption of "-" makes a separator bar.
+        {2, "mnuFileSeparator", "-", A::Nothing, {}},
         {2, "mnuExitItem", "E&xit", A::Exit, {}},
         {1, "mnuPsychophysicsItem", "&Psychophysics", A::Submenu, {}},
         {2, "mnuLinInterpItem", "Linear I&nterpolation Calculator", A::Toggle, "frmLinInterp", K::Child, make<FrmLinInterp>},

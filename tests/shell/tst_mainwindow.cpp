@@ -94,7 +94,7 @@ void TestMainWindow::menuTreeFollowsTheTable()
         QCOMPARE(item->property("Caption").toString(), entry.caption);
         QCOMPARE(item->menu() != nullptr, entry.action == shell::MenuAction::Submenu);
         QVERIFY(item->isVisible());
-        QVERIFY(item->shortcut().isEmpty());
+        QCOMPARE(item->shortcut(), entry.shortcut);
     }
     // Spot checks on names and captions as a user reads them.
     QCOMPARE(main->menuItem("frmStructMotionitem")->Caption(), QStringLiteral("S&tructure from Motion"));
@@ -109,7 +109,10 @@ void TestMainWindow::everyWindowRowMakesItsWindow()
     // a misspelt window name in the table fails here.
     QCOMPARE(int(shell::windowCommands().size()), 26);
     for (const shell::MenuEntry &entry : shell::menuTable()) {
-        QVERIFY(main->menuItem(entry.name)->isEnabled());
+        // The picture commands wait for a demonstration window.
+        const bool picture = entry.action == shell::MenuAction::CopyPicture
+            || entry.action == shell::MenuAction::SavePicture || entry.action == shell::MenuAction::PrintPicture;
+        QCOMPARE(main->menuItem(entry.name)->isEnabled(), !picture);
         QCOMPARE(entry.window.isEmpty(), !entry.create);
         QCOMPARE(entry.kind == shell::WindowKind::None, !entry.create);
         if (!entry.create)
