@@ -335,12 +335,12 @@ void TestWindowPicture::shapesBecomeAnSvgDrawing()
     const QByteArray svg = windowSvg(&form);
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize(), form.size());
+    QCOMPARE(renderer.viewBox(), form.rect());
     QVERIFY(!svg.contains("<image"));
     // The curve as a path of points, the line and the box, the circle, the
     // caption and the text box's text as text.
     QVERIFY(svg.count("<polyline") + svg.count("<path") >= 3);
-    QVERIFY(svg.contains("<ellipse") || svg.count("<path") >= 4);
+    QVERIFY(svg.contains("<circle") || svg.contains("<ellipse"));
     QVERIFY(svg.contains("d' = 2"));
     QVERIFY(svg.contains(">2.5<"));
 

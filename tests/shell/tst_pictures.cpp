@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -53,14 +54,24 @@ QImage doubled(const QImage &image)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage clipboardImage()
-{
-    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-}
-
+// Pixels only: the ratio a picture was made at is compared by its size.
 QImage rgb(const QImage &image)
 {
-    return image.convertToFormat(QImage::Format_RGB32);
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+QImage clipboardImage()
+{
+    return rgb(QGuiApplication::clipboard()->image());
+}
+
+// The window's inside as it draws itself, which is what the screen shows
+// where nothing covers it (insideShown checks that).
+QImage ownImage(Form *form)
+{
+    return rgb(form->grab().toImage());
 }
 
 // A picture box's inside within its border, in its window's pixels.
@@ -256,11 +267,14 @@ void TestPictures::copyIsTheWindowAsShown()
     QFETCH(QString, window);
     testsupport::MessageRecorder boxes;
     open(item, window);
+    // A page is copied as it shows once loaded.
+    QVERIFY(testsupport::insideShown(fixture.form()));
     PictureCommands::setScale(1);
     command("mnuCopyPictureItem");
     const QImage copied = clipboardImage();
     QCOMPARE(copied.size(), fixture.form()->size() * fixture.form()->devicePixelRatioF());
-    QCOMPARE(copied, rgb(testsupport::shownImage(fixture.form())));
+    QVERIFY(testsupport::insideShown(fixture.form()));
+    QCOMPARE(copied, ownImage(fixture.form()));
     QVERIFY(boxes.boxes.isEmpty());
 }
 
@@ -446,7 +460,8 @@ void TestPictures::savesTheChosenFile()
 
     const QString path = folder->filePath(saved);
     if (saved.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(rgb(QImage(path, "png")), rgb(testsupport::shownImage(form)));
+        QVERIFY(testsupport::insideShown(form));
+        QCOMPARE(rgb(QImage(path, "png")), ownImage(form));
     } else if (saved.endsWith(QLatin1String(".jpg"))) {
         QCOMPARE(QImage(path, "jpeg").size(), form->size() * form->devicePixelRatioF());
     } else {
@@ -455,7 +470,10 @@ void TestPictures::savesTheChosenFile()
         const QByteArray svg = file.readAll();
         QVERIFY(QSvgRenderer(svg).isValid());
         QVERIFY2(svg.count("<polyline") + svg.count("<path") > 10, svg.left(2000).constData());
-        QVERIFY(!svg.contains("<image"));
+        // Only the controls' small glyphs (a scroll bar's arrows) are bitmaps.
+        const QRegularExpression image(QStringLiteral("<image [^>]*width=\"(\\d+)\" height=\"(\\d+)\""));
+        for (const QRegularExpressionMatch &m : image.globalMatch(QString::fromUtf8(svg)))
+            QVERIFY2(m.captured(1).toInt() <= 32 && m.captured(2).toInt() <= 32, qPrintable(m.captured()));
     }
     // The next dialog proposes the folder saved in.
     command("mnuSavePictureItem");
@@ -515,8 +533,10 @@ void TestPictures::saveRefusedLeavesNothing()
         // then, which refuses everyone.
         if (QFileInfo(target).isWritable())
             target = QStringLiteral("/sys");
-        if (QFileInfo(target).isWritable())
+        if (QFile probe(target + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
             QSKIP("no folder here refuses to be written");
+        }
         fileDialog.answer = target + QStringLiteral("/stereogram.png");
     } else if (fault == QLatin1String("slash")) {
         fileDialog.answer = folder->filePath(QStringLiteral("left/right.png"));
@@ -560,7 +580,9 @@ void TestPictures::printsOnePage()
     QProcess info;
     info.start(pdfinfo, {pdf});
     QVERIFY(info.waitForFinished());
-    QVERIFY2(info.readAllStandardOutput().contains("\nPages:          1\n"), "not one page");
+    const QByteArray facts = info.readAllStandardOutput() + info.readAllStandardError();
+    QVERIFY2(QRegularExpression(QStringLiteral("\\nPages: +1\\n")).match(QString::fromUtf8(facts)).hasMatch(),
+             facts.constData());
     const QString page = folder->filePath(QStringLiteral("page"));
     QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), pdf, page}),
@@ -571,43 +593,34 @@ void TestPictures::printsOnePage()
     QVERIFY(printed.width() > printed.height());
 
     // The caption's line at the top, then the picture in the window's
-    // proportions, as wide as the printable area allows.
-    const auto inkRows = [&printed](int from, int to) {
-        QList<int> rows;
-        for (int y = from; y < to; ++y) {
-            for (int x = 0; x < printed.width(); ++x) {
-                if (qGray(printed.pixel(x, y)) < 250) {
-                    rows << y;
-                    break;
-                }
+    // proportions, as wide as the printable area allows. The window's own
+    // background may be white as the paper: what is drawn in it is measured.
+    const auto inkBox = [](const QImage &image, int fromRow) {
+        QRect box;
+        for (int y = fromRow; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 250)
+                    box |= QRect(x, y, 1, 1);
             }
         }
-        return rows;
+        return box;
     };
-    const QList<int> rows = inkRows(0, printed.height());
-    QVERIFY(!rows.isEmpty());
-    int gap = -1; // the first blank row after the caption
-    for (int i = 1; i < rows.size() && gap < 0; ++i) {
-        if (rows[i] != rows[i - 1] + 1)
-            gap = rows[i];
-    }
-    QVERIFY2(gap > rows.first(), "no caption above the picture");
-    QVERIFY(rows.first() < printed.height() / 8);
-    const int pictureHeight = rows.last() - gap + 1;
-    int left = printed.width(), right = -1;
-    for (int y = gap; y <= rows.last(); ++y) {
-        for (int x = 0; x < printed.width(); ++x) {
-            if (qGray(printed.pixel(x, y)) < 250) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    const double printedAspect = double(right - left + 1) / pictureHeight;
-    const double windowAspect = double(form->width()) / form->height();
-    QVERIFY2(std::abs(printedAspect / windowAspect - 1) < 0.05,
-             qPrintable(QStringLiteral("%1 against %2").arg(printedAspect).arg(windowAspect)));
-    QVERIFY(right - left + 1 > printed.width() / 2);
+    const QRect all = inkBox(printed, 0);
+    QVERIFY(!all.isEmpty());
+    QVERIFY(all.top() < printed.height() / 8);
+    int gap = all.top(); // the first row after the caption's blank line
+    while (gap < printed.height() && inkBox(printed.copy(0, gap, printed.width(), 1), 0).isValid())
+        ++gap;
+    while (gap < printed.height() && !inkBox(printed.copy(0, gap, printed.width(), 1), 0).isValid())
+        ++gap;
+    QVERIFY2(gap < all.bottom(), "no caption above the picture");
+    const QRect onPaper = inkBox(printed, gap);
+    const QRect onScreen = inkBox(ownImage(form), 0);
+    const double paperAspect = double(onPaper.width()) / onPaper.height();
+    const double screenAspect = double(onScreen.width()) / onScreen.height();
+    QVERIFY2(std::abs(paperAspect / screenAspect - 1) < 0.05,
+             qPrintable(QStringLiteral("%1 against %2").arg(paperAspect).arg(screenAspect)));
+    QVERIFY(onPaper.width() > printed.width() / 2);
 }
 
 void TestPictures::printOfAClosedWindowDoesNothing()
@@ -650,7 +663,12 @@ void TestPictures::rightClickOffersTheCommands()
     menu->findChild<QAction *>("mnuCopyPictureItem")->trigger();
     menu->close();
     testsupport::settle();
-    QCOMPARE(clipboardImage(), rgb(testsupport::shownImage(basic)));
+    // The child window's picture (its text box may have lost the keyboard
+    // since, so the plot is compared).
+    const QImage copied = clipboardImage();
+    QCOMPARE(copied.size(), basic->size() * basic->devicePixelRatioF());
+    const QRect inside = insideOf(plot);
+    QCOMPARE(copied.copy(inside), ownImage(basic).copy(inside));
 
     // The About window offers nothing.
     testsupport::choose(main, "mnuAboutItem");
