@@ -256,8 +256,8 @@ void PictureCommands::showWindowMenu(forms::Form *window, QPoint at)
         &PictureCommands::copyPicture, &PictureCommands::savePicture, &PictureCommands::printPicture};
     for (int i = 0; i < 3; ++i) {
         const forms::MenuItem *item = m_items[i];
-        QAction *action = menu->addAction(item->text() + QLatin1Char('\t')
-                                          + item->shortcut().toString(QKeySequence::NativeText));
+        QAction *action =
+            menu->addAction(item->text() + QLatin1Char('\t') + item->shortcut().toString(QKeySequence::NativeText));
         action->setObjectName(item->objectName());
         const QPointer<forms::Form> target(window);
         const auto command = commands[i];
@@ -335,8 +335,8 @@ void PictureCommands::savePicture(forms::Form *window)
     else
         reason = writePicture(picture, path, *format);
     if (!reason.isEmpty())
-        forms::MsgBox(
-            QStringLiteral("The picture could not be saved as \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
+        forms::MsgBox(QStringLiteral("The picture could not be saved as \"%1\": %2.")
+                          .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void PictureCommands::printPicture(forms::Form *window)

@@ -56,8 +56,8 @@ public:
     // set to the one chosen), returns the chosen file or an empty string;
     // the print dialog sets up the printer and says whether to print. Tests
     // answer them instead; an empty function puts the real dialog back.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &proposed, const QStringList &types,
-                                              QString &type)>;
+    using FileChooser =
+        std::function<QString(QWidget *parent, const QString &proposed, const QStringList &types, QString &type)>;
     using PrintChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
     static void setFileChooser(FileChooser chooser);
     static void setPrintChooser(PrintChooser chooser);
@@ -72,11 +72,11 @@ private:
     void updateItems();
     void showWindowMenu(forms::Form *window, QPoint at);
 
-    QStringList m_demonstrations;             // the windows' names
-    QList<forms::MenuItem *> m_items;         // copy, save, print
-    QList<QPointer<forms::Form>> m_recent;    // most recently active first
-    QString m_folder;                         // where the last picture was saved
-    std::unique_ptr<QPrinter> m_printer;      // keeps the choices made in the print dialog
+    QStringList m_demonstrations;          // the windows' names
+    QList<forms::MenuItem *> m_items;      // copy, save, print
+    QList<QPointer<forms::Form>> m_recent; // most recently active first
+    QString m_folder;                      // where the last picture was saved
+    std::unique_ptr<QPrinter> m_printer;   // keeps the choices made in the print dialog
 };
 
 } // namespace shell

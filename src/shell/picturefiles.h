@@ -20,7 +20,7 @@ namespace shell {
 struct WindowPicture
 {
     QString caption;
-    QImage image; // null when there was no memory for it
+    QImage image;   // null when there was no memory for it
     QByteArray svg; // empty where the window shows bitmaps
 };
 

@@ -155,8 +155,8 @@ protected:
     {
         picPlot = add<PictureBox>(this, QStringLiteral("picPlot"), {150, 600, 3000, 2250},
                                   {.backColor = 0xFFFFFF, .autoRedraw = true});
-        lblTitle = add<Label>(this, QStringLiteral("lblTitle"), {150, 150, 2400, 300},
-                              {.caption = QStringLiteral("d' = 2")});
+        lblTitle =
+            add<Label>(this, QStringLiteral("lblTitle"), {150, 150, 2400, 300}, {.caption = QStringLiteral("d' = 2")});
         txtValue = add<TextBox>(this, QStringLiteral("txtValue"), {3300, 600, 1050, 315}, {});
         imgDots = add<Image>(this, QStringLiteral("imgDots"), {3300, 1200, 900, 900}, {.stretch = true});
     }
@@ -310,8 +310,7 @@ void TestWindowPicture::bitmapsEnlargedPixelForPixel()
     QCOMPARE(picture.size(), form.size() * 2 * screen);
     QCOMPARE(picture.devicePixelRatio(), 2.0 * screen);
     const int ratio = 2 * screen;
-    COMPARE_PICTURES(picture.copy(QRect(form.imgDots->pos() * ratio, QSize(60, 60) * ratio)),
-                     enlarged(pattern, ratio));
+    COMPARE_PICTURES(picture.copy(QRect(form.imgDots->pos() * ratio, QSize(60, 60) * ratio)), enlarged(pattern, ratio));
     const QPoint plot = form.picPlot->pos() + form.picPlot->clientOrigin();
     COMPARE_PICTURES(picture.copy(QRect(plot * ratio, QSize(60, 60) * ratio)), enlarged(pattern, ratio));
     form.Unload();
@@ -360,14 +359,18 @@ void TestWindowPicture::shapesBecomeAnSvgDrawing()
 void TestWindowPicture::bitmapsKeepAWindowOutOfSvg_data()
 {
     QTest::addColumn<std::function<void(PlotForm &)>>("show");
-    QTest::newRow("the plot's picture")
-        << std::function<void(PlotForm &)>([](PlotForm &f) { f.picPlot->setPicture(dots({20, 20})); });
-    QTest::newRow("a picture copied into the plot")
-        << std::function<void(PlotForm &)>([](PlotForm &f) { f.picPlot->PaintPicture(dots({20, 20}), 0, 0); });
-    QTest::newRow("the window's picture")
-        << std::function<void(PlotForm &)>([](PlotForm &f) { f.setPicture(dots({20, 20})); });
-    QTest::newRow("an image control")
-        << std::function<void(PlotForm &)>([](PlotForm &f) { f.imgDots->setPicture(dots({20, 20})); });
+    QTest::newRow("the plot's picture") << std::function<void(PlotForm &)>([](PlotForm &f) {
+        f.picPlot->setPicture(dots({20, 20}));
+    });
+    QTest::newRow("a picture copied into the plot") << std::function<void(PlotForm &)>([](PlotForm &f) {
+        f.picPlot->PaintPicture(dots({20, 20}), 0, 0);
+    });
+    QTest::newRow("the window's picture") << std::function<void(PlotForm &)>([](PlotForm &f) {
+        f.setPicture(dots({20, 20}));
+    });
+    QTest::newRow("an image control") << std::function<void(PlotForm &)>([](PlotForm &f) {
+        f.imgDots->setPicture(dots({20, 20}));
+    });
 }
 
 void TestWindowPicture::bitmapsKeepAWindowOutOfSvg()

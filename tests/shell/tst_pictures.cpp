@@ -169,8 +169,9 @@ void TestPictures::fileMenuHoldsTheCommands()
     QStringList names;
     for (QAction *action : file)
         names << action->objectName();
-    QCOMPARE(names, QStringList({"mnuCopyPictureItem", "mnuSavePictureItem", "mnuPrintItem", "mnuFileSeparator",
-                                 "mnuExitItem"}));
+    QCOMPARE(
+        names,
+        QStringList({"mnuCopyPictureItem", "mnuSavePictureItem", "mnuPrintItem", "mnuFileSeparator", "mnuExitItem"}));
     QVERIFY(file[3]->isSeparator());
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy Picture"));
     QCOMPARE(file[1]->text(), QStringLiteral("Save Picture &As..."));
@@ -584,8 +585,9 @@ void TestPictures::printsOnePage()
     QVERIFY2(QRegularExpression(QStringLiteral("\\nPages: +1\\n")).match(QString::fromUtf8(facts)).hasMatch(),
              facts.constData());
     const QString page = folder->filePath(QStringLiteral("page"));
-    QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), pdf, page}),
+    QCOMPARE(QProcess::execute(pdftoppm,
+                               {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), pdf, page}),
              0);
     const QImage printed = rgb(QImage(page + QStringLiteral(".png")));
     QVERIFY(!printed.isNull());
@@ -636,8 +638,9 @@ void TestPictures::printOfAClosedWindowDoesNothing()
         return true;
     });
     command("mnuPrintItem");
-    QCOMPARE(boxes.texts(), QStringList(QStringLiteral("The window \"Signal Detection Theory\" was closed while the "
-                                                       "print dialog was open, so its picture was not printed.")));
+    QCOMPARE(boxes.texts(),
+             QStringList(QStringLiteral("The window \"Signal Detection Theory\" was closed while the "
+                                        "print dialog was open, so its picture was not printed.")));
     QCOMPARE(filesIn(folder->path()), QStringList());
 }
 
@@ -658,8 +661,9 @@ void TestPictures::rightClickOffersTheCommands()
     QStringList offered;
     for (QAction *action : menu->actions())
         offered << action->text();
-    QCOMPARE(offered, QStringList({QStringLiteral("&Copy Picture\tCtrl+Shift+C"),
-                                   QStringLiteral("Save Picture &As...\tCtrl+S"), QStringLiteral("&Print...\tCtrl+P")}));
+    QCOMPARE(offered,
+             QStringList({QStringLiteral("&Copy Picture\tCtrl+Shift+C"), QStringLiteral("Save Picture &As...\tCtrl+S"),
+                          QStringLiteral("&Print...\tCtrl+P")}));
     menu->findChild<QAction *>("mnuCopyPictureItem")->trigger();
     menu->close();
     testsupport::settle();
