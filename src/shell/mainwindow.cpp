@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "guidewindow.h"
 #include "menutable.h"
 #include "programsetup.h"
 #include "programicon.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    delete m_guide;
     // The windows go first: child windows live in the MDI area's frames.
     delete m_registry;
     m_registry = nullptr;
@@ -88,6 +90,12 @@ void MainWindow::buildMenus()
             menus[entry.level] = menu;
             continue;
         }
+        if (!entry.shortcut.isEmpty()) {
+            // Also from the top-level demonstration windows, which have no
+            // menu bar of their own.
+            item->setShortcut(entry.shortcut);
+            item->setShortcutContext(Qt::ApplicationShortcut);
+        }
         forms::on(item, &forms::MenuItem::Click, this, [this, &entry, item] { choose(entry, item); });
     }
 }
@@ -107,6 +115,9 @@ void MainWindow::choose(const MenuEntry &entry, forms::MenuItem *item)
             window->Load();
             window->Show();
         }
+        break;
+    case MenuAction::Guide:
+        showGuide();
         break;
     case MenuAction::Submenu:
     case MenuAction::Nothing:
@@ -128,6 +139,20 @@ void MainWindow::toggle(forms::MenuItem *item, forms::Form *window)
         window->Show();
         item->setChecked(true);
     }
+}
+
+void MainWindow::showGuide()
+{
+    // The demonstration in use: the window with the keyboard, or the
+    // active child window when the main window has it.
+    QWidget *active = QApplication::activeWindow();
+    auto *demonstration = qobject_cast<forms::Form *>(active);
+    if (active == this && m_mdiArea->activeSubWindow())
+        demonstration = qobject_cast<forms::Form *>(m_mdiArea->activeSubWindow()->widget());
+    if (!m_guide)
+        m_guide = new GuideWindow;
+    m_guide->showPage(demonstration ? demonstration->objectName() : QString(),
+                      demonstration ? demonstration->window() : static_cast<QWidget *>(this));
 }
 
 void MainWindow::exitProgram()

@@ -5,6 +5,7 @@
 // its one instance is made. From a menu caption to the code of its window
 // is one row: the factory names the window's class.
 
+#include <QKeySequence>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,7 @@ enum class MenuAction {
     Toggle,  // opens its window and checks the item; chosen again, closes it
     Open,    // opens its window or brings it to the front
     Nothing, // no sub-items and no handler
+    Guide,   // opens the guide at the page of the demonstration in use
 };
 
 enum class WindowKind {
@@ -38,6 +40,8 @@ struct MenuEntry
     WindowKind kind = WindowKind::None;
     // Makes the window's one instance; null for an item without a window.
     forms::Form *(*create)() = nullptr;
+    // A key that chooses the item from any window of the program.
+    QKeySequence shortcut = {};
 };
 
 const std::vector<MenuEntry> &menuTable();

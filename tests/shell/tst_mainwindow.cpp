@@ -94,7 +94,7 @@ void TestMainWindow::menuTreeFollowsTheTable()
         QCOMPARE(item->property("Caption").toString(), entry.caption);
         QCOMPARE(item->menu() != nullptr, entry.action == shell::MenuAction::Submenu);
         QVERIFY(item->isVisible());
-        QVERIFY(item->shortcut().isEmpty());
+        QCOMPARE(item->shortcut(), entry.shortcut);
     }
     // Spot checks on names and captions as a user reads them.
     QCOMPARE(main->menuItem("frmStructMotionitem")->Caption(), QStringLiteral("S&tructure from Motion"));
