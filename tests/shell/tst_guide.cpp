@@ -34,6 +34,7 @@ private slots:
     void keyboardFollowsLinksBackAndForward();
     void searchFindsThePages();
     void screenReaderReadsThePage();
+    void keepsItsSizeForTheRun();
 
 private:
     shell::GuideWindow *guide() const { return fixture.main().guide(); }
@@ -237,6 +238,17 @@ void TestGuide::screenReaderReadsThePage()
     const QString text = page->textInterface()->text(0, page->textInterface()->characterCount());
     QVERIFY(text.contains(QLatin1String("What you see")));
     QVERIFY(text.contains(QLatin1String("Try this")));
+}
+
+void TestGuide::keepsItsSizeForTheRun()
+{
+    // Made larger by the student, closed and opened again: as large.
+    testsupport::choose(fixture.main(), QStringLiteral("mnuGuideItem"));
+    guide()->resize(700, 500);
+    guide()->close();
+    testsupport::choose(fixture.main(), QStringLiteral("mnuGuideItem"));
+    QVERIFY(guide()->isVisible());
+    QCOMPARE(guide()->size(), QSize(700, 500));
 }
 
 QTEST_MAIN(TestGuide)
