@@ -7,7 +7,7 @@
 //
 // Menu items are chosen and buttons clicked in order, as a user would;
 // --grab names the window to picture (default: the main window, with its
-// child windows inside). --open-object activates the object in an OLE
+// child windows inside; frmGuide is the guide). --open-object activates the object in an OLE
 // container as a double click does; --grab-object then pictures the
 // object's own window, and --tick also finds the timers of that window.
 // Random values are the same on every run, so a picture can be made again
@@ -20,6 +20,7 @@
 #include "forms/olecontainer.h"
 #include "forms/random.h"
 #include "forms/timer.h"
+#include "shell/guidewindow.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -133,6 +134,11 @@ int main(int argc, char *argv[])
         } else if (option == QLatin1String("--wait")) {
             settle(value.toInt());
         } else if (option == QLatin1String("--grab")) {
+            // The guide, opened by its menu command, by its own name.
+            if (value == QLatin1String("frmGuide") && main.guide()) {
+                target = main.guide();
+                continue;
+            }
             forms::Form *window = main.form(value);
             if (!window)
                 return fail(QStringLiteral("no window ") + value);

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "guidewindow.h"
 #include "menutable.h"
 #include "picturecommands.h"
 #include "programsetup.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    delete m_guide;
     // The windows go first: child windows live in the MDI area's frames.
     delete m_registry;
     m_registry = nullptr;
@@ -125,6 +127,9 @@ void MainWindow::choose(const MenuEntry &entry, forms::MenuItem *item)
     case MenuAction::PrintPicture:
         m_pictures->printPicture(m_pictures->target());
         break;
+    case MenuAction::Guide:
+        showGuide();
+        break;
     case MenuAction::Submenu:
     case MenuAction::Nothing:
         break;
@@ -145,6 +150,20 @@ void MainWindow::toggle(forms::MenuItem *item, forms::Form *window)
         window->Show();
         item->setChecked(true);
     }
+}
+
+void MainWindow::showGuide()
+{
+    // The demonstration in use: the window with the keyboard, or the
+    // active child window when the main window has it.
+    QWidget *active = QApplication::activeWindow();
+    auto *demonstration = qobject_cast<forms::Form *>(active);
+    if (active == this && m_mdiArea->activeSubWindow())
+        demonstration = qobject_cast<forms::Form *>(m_mdiArea->activeSubWindow()->widget());
+    if (!m_guide)
+        m_guide = new GuideWindow;
+    m_guide->showPage(demonstration ? demonstration->objectName() : QString(),
+                      demonstration ? demonstration->window() : static_cast<QWidget *>(this));
 }
 
 void MainWindow::exitProgram()

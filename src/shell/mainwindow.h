@@ -14,6 +14,7 @@ class Form;
 
 namespace shell {
 class PictureCommands;
+class GuideWindow;
 class WindowRegistry;
 struct MenuEntry;
 } // namespace shell
@@ -30,6 +31,8 @@ public:
     // The window behind a name ("frmColorMixer"), made on first reference.
     forms::Form *form(const QString &name);
     forms::MenuItem *menuItem(const QString &name) const;
+    // The guide once it has been opened, else nullptr.
+    shell::GuideWindow *guide() const { return m_guide; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -40,8 +43,11 @@ private:
     void choose(const shell::MenuEntry &entry, forms::MenuItem *item);
     void toggle(forms::MenuItem *item, forms::Form *window);
     void exitProgram();
+    // Opens the guide at the page of the demonstration in use.
+    void showGuide();
 
     QMdiArea *m_mdiArea;
     shell::WindowRegistry *m_registry;
     shell::PictureCommands *m_pictures = nullptr;
+    shell::GuideWindow *m_guide = nullptr;
 };

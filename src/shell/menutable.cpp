@@ -96,6 +96,7 @@ const std::vector<MenuEntry> &menuTable()
         {1, "mnuInteraction", "&Interaction of Senses", A::Nothing, {}},
         {1, "mnuDevelopment", "Perceptual &Development", A::Nothing, {}},
         {1, "mnuHelp", "&Help", A::Submenu, {}},
+        {2, "mnuGuideItem", "&Guide", A::Guide, {}, K::None, nullptr, QKeySequence(Qt::Key_F1)},
         {2, "mnuAboutItem", "About Lumivara", A::Open, "frmAbout", K::TopLevel, make<FrmAbout>},
     };
     return table;

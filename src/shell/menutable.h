@@ -21,6 +21,7 @@ enum class MenuAction {
     Toggle,  // opens its window and checks the item; chosen again, closes it
     Open,    // opens its window or brings it to the front
     Nothing, // no sub-items and no handler
+    Guide,   // opens the guide at the page of the demonstration in use
     // What the demonstration window most recently active shows:
     CopyPicture,  // to the clipboard
     SavePicture,  // to a file the user chooses

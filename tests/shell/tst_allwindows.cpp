@@ -7,6 +7,10 @@
 
 #include "support/testsupport.h"
 
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QToolTip>
+
 #include "shell/menutable.h"
 
 #include <QClipboard>
@@ -29,6 +33,8 @@ private slots:
     void tabReachesEveryControl();
     void keepsItsColoursUnderADarkTheme_data();
     void keepsItsColoursUnderADarkTheme();
+    void everyScrollBarSaysWhatItSets_data();
+    void everyScrollBarSaysWhatItSets();
 };
 
 namespace {
@@ -341,6 +347,56 @@ void TestAllWindows::keepsItsColoursUnderADarkTheme()
     QApplication::setPalette(desktop);
     QCOMPARE(darkSeen, light);
     form->Unload();
+    testsupport::settle();
+}
+
+void TestAllWindows::everyScrollBarSaysWhatItSets_data()
+{
+    addWindowRows();
+}
+
+void TestAllWindows::everyScrollBarSaysWhatItSets()
+{
+    // Every bar a student can reach, sent to its other end from the
+    // keyboard: a tooltip says the quantity it sets with its value ("Name:
+    // value"), the same text a screen reader hears. (Each window's own test
+    // drags and steps its bars and checks the numbers against what the
+    // window shows.)
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    testsupport::MessageRecorder boxes;
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    testsupport::choose(main, item);
+    Form *form = main.form(window);
+    form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form->window()));
+    for (ScrollBar *bar : form->findChildren<ScrollBar *>()) {
+        if (!bar->isVisible() || !bar->isEnabled() || bar->Min() == bar->Max())
+            continue;
+        const QString name = bar->objectName();
+        QVERIFY2(bar->hasValueText(), qPrintable(name + QStringLiteral(" does not say what it sets")));
+        const auto says = [&] {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar->bar());
+            QCOMPARE(spoken->text(QAccessible::Value), bar->valueText());
+            QVERIFY2(QToolTip::isVisible(), qPrintable(name));
+            QCOMPARE(QToolTip::text(), bar->valueText());
+            QVERIFY2(QRegularExpression(QStringLiteral("^[^:]+: -?[0-9.]+")).match(bar->valueText()).hasMatch(),
+                     qPrintable(bar->valueText()));
+        };
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        bar->bar()->setFocus();
+        const int before = bar->Value();
+        QTest::keyClick(bar->bar(), bar->Value() == bar->Max() ? Qt::Key_Home : Qt::Key_End);
+        QVERIFY2(bar->Value() != before, qPrintable(name));
+        says();
+        if (!form->isLoaded())
+            break;
+    }
+    if (form->isLoaded())
+        form->Unload();
     testsupport::settle();
 }
 

@@ -8,6 +8,8 @@
 
 #include "support/testsupport.h"
 
+#include "shell/guidewindow.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -148,6 +150,7 @@ private slots:
     void outerSizesHoldWithTheFrame_data();
     void outerSizesHoldWithTheFrame();
     void fixedFrameCannotBeMaximised();
+    void guideOpensBesideTheDemonstration();
     void programEndsWithItsLastWindow_data();
     void programEndsWithItsLastWindow();
 
@@ -237,6 +240,29 @@ void TestWindowManager::fixedFrameCannotBeMaximised()
     QCOMPARE(form->frameGeometry().size(), before.size());
     QCOMPARE(form->minimumSize(), form->maximumSize());
     form->Unload();
+}
+
+void TestWindowManager::guideOpensBesideTheDemonstration()
+{
+    // F1 in a demonstration: the guide comes up beside it, not over it,
+    // framed whole on the screen.
+    testsupport::choose(fixture.main(), QStringLiteral("mnuFourieritem"));
+    Form *fourier = fixture.main().form(QStringLiteral("frmFourier"));
+    QTRY_VERIFY_WITH_TIMEOUT(framed(fourier), 10000);
+    fourier->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fourier));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget *guide = fixture.main().guide();
+    QVERIFY(guide && guide->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(framed(guide), 10000);
+    QTest::qWait(200);
+    QVERIFY2(!guide->frameGeometry().intersects(fourier->frameGeometry()),
+             qPrintable(QStringLiteral("the guide at %1,%2 covers the window")
+                            .arg(guide->frameGeometry().x())
+                            .arg(guide->frameGeometry().y())));
+    QVERIFY(guide->screen()->availableGeometry().contains(guide->frameGeometry()));
+    guide->close();
+    fourier->Unload();
 }
 
 void TestWindowManager::programEndsWithItsLastWindow_data()
