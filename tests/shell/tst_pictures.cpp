@@ -112,6 +112,8 @@ private slots:
     void keysWorkInsideTopLevelWindows();
     void savesTheChosenFile_data();
     void savesTheChosenFile();
+    void svgForWindowsOfShapes_data();
+    void svgForWindowsOfShapes();
     void fileNamesFromCaptions_data();
     void fileNamesFromCaptions();
     void saveRefusedLeavesNothing_data();
@@ -479,6 +481,29 @@ void TestPictures::savesTheChosenFile()
     // The next dialog proposes the folder saved in.
     command("mnuSavePictureItem");
     QCOMPARE(QFileInfo(fileDialog.proposed).absolutePath(), QFileInfo(path).absolutePath());
+}
+
+void TestPictures::svgForWindowsOfShapes_data()
+{
+    testsupport::addWindowRows();
+}
+
+void TestPictures::svgForWindowsOfShapes()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    // The windows that show bitmaps: a stereogram, the spiral's frames, the
+    // sensitivity chart, the dots of structure from motion, the Mach bands
+    // animation's icon, the Landolt C page.
+    static const QStringList bitmaps{QStringLiteral("frmRDS"),       QStringLiteral("frmMotAfter"),
+                                     QStringLiteral("frmCSF"),       QStringLiteral("frmStructFromMotion"),
+                                     QStringLiteral("frmMachBands"), QStringLiteral("frmLandC")};
+    if (window == QLatin1String("frmAbout"))
+        QSKIP("the About window is no demonstration");
+    open(item, window);
+    command("mnuSavePictureItem"); // the dialog is cancelled
+    QCOMPARE(fileDialog.shown, 1);
+    QCOMPARE(fileDialog.types.contains(QStringLiteral("SVG drawing (*.svg)")), !bitmaps.contains(window));
 }
 
 void TestPictures::fileNamesFromCaptions_data()
