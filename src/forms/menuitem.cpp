@@ -17,9 +17,11 @@ MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent)
 
 void MenuItem::setCaption(const QString &caption)
 {
-    setText(caption);
-    // As on the platform: an item captioned "-" is a bar between items.
-    setSeparator(caption == QLatin1String("-"));
+    // As on the platform: an item captioned "-" is a bar between items (with
+    // no text, which a menu would draw beside the bar).
+    const bool bar = caption == QLatin1String("-");
+    setSeparator(bar);
+    setText(bar ? QString() : caption);
 }
 
 void MenuItem::setChecked(bool checked)

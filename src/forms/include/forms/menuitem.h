@@ -18,7 +18,7 @@ class MenuItem : public QAction
 public:
     MenuItem(const QString &name, const QString &caption, QObject *parent);
 
-    QString Caption() const { return text(); }
+    QString Caption() const { return isSeparator() ? QStringLiteral("-") : text(); }
     // A caption of "-" makes the item a separator bar.
     void setCaption(const QString &caption);
     bool Checked() const { return m_checked; }
