@@ -17,11 +17,12 @@ preset="${1:-release}"
 # pkg-config file. Xvfb, openbox, wmctrl and xdotool let the tests see the
 # windows under a real X server and window manager; clang-format checks the
 # code's layout; ccache keeps rebuilds of the three configurations short.
+# poppler-utils (pdfinfo, pdftoppm) reads the pages the print test writes.
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-svg-dev
           libbenchmark-dev libxcb1-dev
           dpkg-dev desktop-file-utils appstream file
           qt6-tools-dev help2man doxygen lintian pkgconf
-          xvfb openbox wmctrl xdotool clang-format ccache)
+          xvfb openbox wmctrl xdotool clang-format ccache poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

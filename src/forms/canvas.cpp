@@ -2,6 +2,7 @@
 
 #include "forms/control.h"
 #include "linepixels.h"
+#include "paintratio.h"
 
 #include <QCache>
 
@@ -86,7 +87,81 @@ bool &fastDrawingOn()
     return on;
 }
 
+// What a drawing keeps of itself between clears to be drawn again: a window
+// that draws for hours without clearing would otherwise grow without bound.
+// Past either limit the strokes are forgotten until the next clear, and a
+// picture at another ratio shows the drawing enlarged instead (a random-dot
+// texture of tens of thousands of points is well inside).
+constexpr std::size_t MaxStrokes = 1 << 18;
+constexpr qsizetype MaxStrokePictureBytes = 64 << 20;
+
 } // namespace
+
+// A drawing made again from another's strokes, at a pixel ratio of its own,
+// through the very code that drew them on screen.
+class Canvas::Replay final : public Canvas
+{
+public:
+    Replay(const Canvas &from, qreal ratio)
+        : m_pixels(from.m_strokes.empty() ? from.canvasPixels() : from.m_strokesFrom)
+        , m_ratio(ratio)
+    {
+        m_recording = false;
+        m_backColor = from.m_backColor;
+        m_picture = from.m_picture;
+        // The clear the strokes began with (showing the picture, if any).
+        paintClear();
+        for (const Stroke &s : from.m_strokes) {
+            switch (s.kind) {
+            case Stroke::Kind::Point:
+                drawPoint(s.a, s.color, s.width);
+                break;
+            case Stroke::Kind::Line:
+                drawLine(s.a, s.b, s.color, s.width);
+                break;
+            case Stroke::Kind::Box:
+            case Stroke::Kind::FilledBox:
+                drawBox(s.a, s.b, s.color, s.kind == Stroke::Kind::FilledBox);
+                break;
+            case Stroke::Kind::Circle:
+                drawCircle(s.a, s.b.x(), s.color, s.width);
+                break;
+            case Stroke::Kind::Disc:
+                drawDisc(s.a, s.b.x(), s.color);
+                break;
+            case Stroke::Kind::Picture: {
+                const StrokePicture &p = from.m_strokePictures[std::size_t(s.width)];
+                drawPicture(p.picture, s.a, s.b, p.source, p.op);
+                break;
+            }
+            case Stroke::Kind::Resize:
+                resize(s.b.toPoint());
+                break;
+            }
+        }
+        resize(QPoint(from.canvasPixels().width(), from.canvasPixels().height()));
+    }
+
+    using Canvas::paintCanvas;
+    double Width() const override { return m_pixels.width() * TwipsPerPixel; }
+    double Height() const override { return m_pixels.height() * TwipsPerPixel; }
+    QString Tag() const override { return {}; }
+
+protected:
+    QSize canvasPixels() const override { return m_pixels; }
+    qreal canvasRatio() const override { return m_ratio; }
+    void canvasChanged() override {}
+
+private:
+    void resize(QPoint size)
+    {
+        m_pixels = QSize(size.x(), size.y());
+        fitCanvas();
+    }
+
+    QSize m_pixels;
+    qreal m_ratio;
+};
 
 void Canvas::setFastDrawing(bool on)
 {
@@ -133,12 +208,27 @@ QImage Canvas::image() const
     return m_image.scaled(canvasPixels(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+bool Canvas::drawnAsShapes() const
+{
+    return m_picture.isNull() && m_strokePictures.empty() && !m_strokesLost;
+}
+
 void Canvas::paintCanvas(QPainter &p, QPoint at)
 {
     m_changeRequested = false;
     flush();
     if (!m_image.isNull() && canvasRatio() != m_dpr)
         ensureImage(); // moved to a screen of another pixel density
+    if (!m_strokesLost) {
+        if (isVectorPainter(p)) {
+            paintShapes(p, at);
+            return;
+        }
+        if (const qreal ratio = paintRatio(p); ratio > 0 && ratio != canvasRatio()) {
+            Replay(*this, ratio).paintCanvas(p, at);
+            return;
+        }
+    }
     if (m_image.isNull()) {
         p.fillRect(QRect(at, canvasPixels()), toQColor(m_backColor));
         return;
@@ -152,6 +242,101 @@ void Canvas::paintCanvas(QPainter &p, QPoint at)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRectF(at, QSizeF(m_image.size()) / m_dpr), m_image, QRectF(m_image.rect()));
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+void Canvas::paintShapes(QPainter &p, QPoint at) const
+{
+    const QSize size = canvasPixels();
+    p.save();
+    p.translate(at);
+    p.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(QPoint(0, 0), size), toQColor(m_backColor));
+    if (!m_picture.isNull())
+        p.drawImage(0, 0, m_picture);
+
+    // Each stroke stays within the area it was drawn in, cut off where the
+    // area later shrank: the sizes in effect, then the smallest from each
+    // stroke on.
+    std::vector<QSize> within(m_strokes.size());
+    QSize now = m_strokesFrom;
+    for (std::size_t i = 0; i < m_strokes.size(); ++i) {
+        if (m_strokes[i].kind == Stroke::Kind::Resize)
+            now = QSize(int(m_strokes[i].b.x()), int(m_strokes[i].b.y()));
+        within[i] = now;
+    }
+    QSize reach = size;
+    for (std::size_t i = m_strokes.size(); i-- > 0;)
+        within[i] = reach = reach.boundedTo(within[i]);
+
+    // Logical pixels, as the screen shows them: a pixel lies to the right
+    // of and below its point, so strokes run through the pixels' middles.
+    const QPointF middle(0.5, 0.5);
+    const auto px = [](QPointF twips) { return twips / TwipsPerPixel; };
+    const auto pen = [](OleColor color, int width) {
+        return QPen(toQColor(color), std::max(1, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    const auto draw = [&](const Stroke &s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        switch (s.kind) {
+        case Stroke::Kind::Point: {
+            const QPointF d = px(s.a);
+            const QPointF corner(std::floor(d.x()), std::floor(d.y()));
+            if (s.width <= 1) {
+                p.fillRect(QRectF(corner, QSizeF(1, 1)), toQColor(s.color));
+            } else {
+                p.setBrush(toQColor(s.color));
+                p.drawEllipse(corner + middle, s.width / 2.0, s.width / 2.0);
+            }
+            break;
+        }
+        case Stroke::Kind::Line:
+            p.setPen(pen(s.color, s.width));
+            p.drawLine(px(s.a) + middle, px(s.b) + middle);
+            break;
+        case Stroke::Kind::Box:
+        case Stroke::Kind::FilledBox: {
+            // The box covers the pixels of both corners.
+            const QPointF a = px(s.a), b = px(s.b);
+            const QRectF box(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QPointF(std::max(a.x(), b.x()) + 1, std::max(a.y(), b.y()) + 1));
+            if (s.kind == Stroke::Kind::FilledBox) {
+                p.fillRect(box, toQColor(s.color));
+            } else {
+                p.setPen(pen(s.color, 1));
+                p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+            break;
+        }
+        case Stroke::Kind::Circle:
+            p.setPen(pen(s.color, s.width));
+            p.drawEllipse(px(s.a) + middle, s.b.x() / TwipsPerPixel, s.b.x() / TwipsPerPixel);
+            break;
+        case Stroke::Kind::Disc:
+            p.setBrush(toQColor(s.color));
+            p.drawEllipse(px(s.a), s.b.x() / TwipsPerPixel, s.b.x() / TwipsPerPixel);
+            break;
+        case Stroke::Kind::Picture: {
+            const StrokePicture &picture = m_strokePictures[std::size_t(s.width)];
+            p.drawImage(QRectF(px(s.a), px(s.b)), picture.picture, picture.source);
+            break;
+        }
+        case Stroke::Kind::Resize:
+            break;
+        }
+    };
+    for (std::size_t i = 0; i < m_strokes.size(); ++i) {
+        if (within[i] == size) {
+            draw(m_strokes[i]);
+            continue;
+        }
+        p.save();
+        p.setClipRect(QRect(QPoint(0, 0), within[i]), Qt::IntersectClip);
+        draw(m_strokes[i]);
+        p.restore();
+    }
+    p.restore();
 }
 
 void Canvas::fitCanvas()
@@ -169,6 +354,32 @@ void Canvas::discardDrawing()
     m_picture = QImage();
     m_autoRedraw = false;
     resetSettings();
+    forgetStrokes(false);
+}
+
+void Canvas::record(const Stroke &stroke)
+{
+    if (!m_recording || m_strokesLost)
+        return;
+    if (m_strokes.empty())
+        m_strokesFrom = m_strokesSize = canvasPixels();
+    if (m_strokes.size() >= MaxStrokes || m_strokePictureBytes > MaxStrokePictureBytes) {
+        forgetStrokes(true);
+        return;
+    }
+    m_strokes.push_back(stroke);
+}
+
+void Canvas::forgetStrokes(bool lost)
+{
+    // A drawing that grew too large gives its memory back.
+    if (lost)
+        std::vector<Stroke>().swap(m_strokes);
+    else
+        m_strokes.clear();
+    m_strokePictures.clear();
+    m_strokePictureBytes = 0;
+    m_strokesLost = lost;
 }
 
 void Canvas::ensureImage()
@@ -177,6 +388,11 @@ void Canvas::ensureImage()
     const QSize wanted = canvasPixels() * dpr;
     if (!m_image.isNull() && m_image.size() == wanted.expandedTo(QSize(1, 1)) && dpr == m_dpr)
         return;
+    // What was drawn before the area grew stays cut off at its old edges.
+    if (!m_strokes.empty() && canvasPixels() != m_strokesSize) {
+        m_strokesSize = canvasPixels();
+        record({Stroke::Kind::Resize, 0, 0, {}, QPointF(m_strokesSize.width(), m_strokesSize.height())});
+    }
     flush();
     QImage grown(wanted.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     grown.fill(toQColor(m_backColor));
@@ -372,13 +588,14 @@ bool Canvas::fillSegment(QPoint a, QPoint b, QRgb color, qreal penWidth)
     return true;
 }
 
-QPointF Canvas::toDevice(QPointF user) const
+QPointF Canvas::toDevice(QPointF twips) const
 {
-    return toTwips(user) * (m_dpr / TwipsPerPixel);
+    return twips * (m_dpr / TwipsPerPixel);
 }
 
 void Canvas::paintClear()
 {
+    forgetStrokes(false);
     if (m_image.isNull() && m_picture.isNull()) {
         changed(); // nothing drawn: the back colour shows as it is
         return;
@@ -404,8 +621,60 @@ void Canvas::paintClear()
 
 void Canvas::paintPoint(QPointF pt, OleColor color, int width)
 {
+    const QPointF twips = toTwips(pt);
+    record({Stroke::Kind::Point, width, color, twips, {}});
+    drawPoint(twips, color, width);
+}
+
+void Canvas::paintLine(QPointF from, QPointF to, OleColor color, int width)
+{
+    const QPointF a = toTwips(from), b = toTwips(to);
+    record({Stroke::Kind::Line, width, color, a, b});
+    drawLine(a, b, color, width);
+}
+
+void Canvas::paintBox(QPointF from, QPointF to, OleColor color, bool filled)
+{
+    const QPointF a = toTwips(from), b = toTwips(to);
+    record({filled ? Stroke::Kind::FilledBox : Stroke::Kind::Box, 0, color, a, b});
+    drawBox(a, b, color, filled);
+}
+
+void Canvas::paintCircle(QPointF centre, double radius, OleColor color, int width)
+{
+    const QPointF c = toTwips(centre);
+    const double r = userToTwipsX(radius);
+    record({Stroke::Kind::Circle, width, color, c, QPointF(r, 0)});
+    drawCircle(c, r, color, width);
+}
+
+void Canvas::paintDisc(QPointF centre, double radius, OleColor color)
+{
+    const QPointF c = toTwips(centre);
+    const double r = userToTwipsX(radius);
+    record({Stroke::Kind::Disc, 0, color, c, QPointF(r, 0)});
+    drawDisc(c, r, color);
+}
+
+void Canvas::paintPicture(const QImage &picture, QRectF target, QRectF source, RasterOp op)
+{
+    const QPointF topLeft = toTwips(target.topLeft()), bottomRight = toTwips(target.bottomRight());
+    if (m_recording && !m_strokesLost) {
+        // The picture is kept as it is now (it is shared, not copied, unless
+        // the window changes it later).
+        record({Stroke::Kind::Picture, int(m_strokePictures.size()), 0, topLeft, bottomRight});
+        if (!m_strokesLost) {
+            m_strokePictures.push_back({picture, source, op});
+            m_strokePictureBytes += picture.sizeInBytes();
+        }
+    }
+    drawPicture(picture, topLeft, bottomRight, source, op);
+}
+
+void Canvas::drawPoint(QPointF twips, OleColor color, int width)
+{
     makeCurrent();
-    const QPointF d = toDevice(pt);
+    const QPointF d = toDevice(twips);
     if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
         return;
     const QColor c = toQColor(color);
@@ -429,7 +698,7 @@ void Canvas::paintPoint(QPointF pt, OleColor color, int width)
     changed();
 }
 
-void Canvas::paintLine(QPointF from, QPointF to, OleColor color, int width)
+void Canvas::drawLine(QPointF from, QPointF to, OleColor color, int width)
 {
     if (m_image.isNull())
         ensureImage();
@@ -454,7 +723,7 @@ void Canvas::paintLine(QPointF from, QPointF to, OleColor color, int width)
     changed();
 }
 
-void Canvas::paintBox(QPointF from, QPointF to, OleColor color, bool filled)
+void Canvas::drawBox(QPointF from, QPointF to, OleColor color, bool filled)
 {
     makeCurrent();
     QPointF a = toDevice(from), b = toDevice(to);
@@ -479,11 +748,11 @@ bool Canvas::deviceCircle(QPointF centre, double radius, QPointF &c, double &r)
 {
     makeCurrent();
     c = toDevice(centre);
-    r = userToTwipsX(radius) * m_dpr / TwipsPerPixel;
+    r = radius * m_dpr / TwipsPerPixel;
     return std::isfinite(r) && std::abs(c.x()) <= Limit && std::abs(c.y()) <= Limit && r <= Limit;
 }
 
-void Canvas::paintCircle(QPointF centre, double radius, OleColor color, int width)
+void Canvas::drawCircle(QPointF centre, double radius, OleColor color, int width)
 {
     QPointF c;
     double r;
@@ -497,7 +766,7 @@ void Canvas::paintCircle(QPointF centre, double radius, OleColor color, int widt
     changed();
 }
 
-void Canvas::paintDisc(QPointF centre, double radius, OleColor color)
+void Canvas::drawDisc(QPointF centre, double radius, OleColor color)
 {
     QPointF c;
     double r;
@@ -546,12 +815,13 @@ bool Canvas::combinePicture(const QImage &picture, QPoint at, QRect source, Rast
     return true;
 }
 
-void Canvas::paintPicture(const QImage &picture, QRectF target, QRectF source, RasterOp op)
+void Canvas::drawPicture(const QImage &picture, QPointF topLeftTwips, QPointF bottomRightTwips, QRectF source,
+                         RasterOp op)
 {
     if (m_image.isNull())
         ensureImage();
-    const QPointF topLeft = toDevice(target.topLeft());
-    const QPointF bottomRight = toDevice(target.bottomRight());
+    const QPointF topLeft = toDevice(topLeftTwips);
+    const QPointF bottomRight = toDevice(bottomRightTwips);
     const QRectF device(topLeft, bottomRight);
     if (!std::isfinite(device.width()) || std::abs(device.left()) > Limit || std::abs(device.top()) > Limit)
         return;

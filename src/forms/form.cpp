@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,6 +88,12 @@ KnownFrames &knownFrames()
 {
     static KnownFrames frames;
     return frames;
+}
+
+WindowMenu &windowMenu()
+{
+    static WindowMenu menu;
+    return menu;
 }
 
 void learnFrame(bool fixed, const QMargins &margins)
@@ -187,6 +194,11 @@ QIcon noIcon()
 }
 
 } // namespace
+
+void setWindowMenu(WindowMenu menu)
+{
+    windowMenu() = std::move(menu);
+}
 
 Form::Form(Design design)
     : QWidget(nullptr, design.mdiChild ? Qt::Widget : Qt::Window)
@@ -649,6 +661,17 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     Unload();
+    event->accept();
+}
+
+void Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    const WindowMenu &menu = windowMenu();
+    if (!menu || !m_loaded) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    menu(this, event->globalPos());
     event->accept();
 }
 

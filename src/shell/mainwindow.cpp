@@ -2,6 +2,7 @@
 
 #include "guidewindow.h"
 #include "menutable.h"
+#include "picturecommands.h"
 #include "programsetup.h"
 #include "programicon.h"
 #include "windowregistry.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     buildMenus();
+    m_pictures = new PictureCommands(this, m_mdiArea, m_registry);
     addWindowKeys();
     // The client area below the menu bar is 11385 x 7815 twips.
     resize(forms::twipsToPixels(11385), forms::twipsToPixels(7815) + menuBar()->sizeHint().height());
@@ -115,6 +117,15 @@ void MainWindow::choose(const MenuEntry &entry, forms::MenuItem *item)
             window->Load();
             window->Show();
         }
+        break;
+    case MenuAction::CopyPicture:
+        m_pictures->copyPicture(m_pictures->target());
+        break;
+    case MenuAction::SavePicture:
+        m_pictures->savePicture(m_pictures->target());
+        break;
+    case MenuAction::PrintPicture:
+        m_pictures->printPicture(m_pictures->target());
         break;
     case MenuAction::Guide:
         showGuide();

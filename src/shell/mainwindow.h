@@ -13,6 +13,7 @@ class Form;
 } // namespace forms
 
 namespace shell {
+class PictureCommands;
 class GuideWindow;
 class WindowRegistry;
 struct MenuEntry;
@@ -47,5 +48,6 @@ private:
 
     QMdiArea *m_mdiArea;
     shell::WindowRegistry *m_registry;
+    shell::PictureCommands *m_pictures = nullptr;
     shell::GuideWindow *m_guide = nullptr;
 };

@@ -43,6 +43,11 @@ const std::vector<MenuEntry> &menuTable()
     using K = WindowKind;
     static const std::vector<MenuEntry> table = {
         {1, "mnuFile", "&File", A::Submenu, {}},
+        {2, "mnuCopyPictureItem", "&Copy Picture", A::CopyPicture, {}, K::None, nullptr, QKeySequence("Ctrl+Shift+C")},
+        {2, "mnuSavePictureItem", "Save Picture &As...", A::SavePicture, {}, K::None, nullptr, QKeySequence("Ctrl+S")},
+        {2, "mnuPrintItem", "&Print...", A::PrintPicture, {}, K::None, nullptr, QKeySequence("Ctrl+P")},
+        // A caption of "-" makes a separator bar.
+        {2, "mnuFileSeparator", "-", A::Nothing, {}},
         {2, "mnuExitItem", "E&xit", A::Exit, {}},
         {1, "mnuPsychophysicsItem", "&Psychophysics", A::Submenu, {}},
         {2, "mnuLinInterpItem", "Linear I&nterpolation Calculator", A::Toggle, "frmLinInterp", K::Child,

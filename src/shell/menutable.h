@@ -22,6 +22,10 @@ enum class MenuAction {
     Open,    // opens its window or brings it to the front
     Nothing, // no sub-items and no handler
     Guide,   // opens the guide at the page of the demonstration in use
+    // What the demonstration window most recently active shows:
+    CopyPicture,  // to the clipboard
+    SavePicture,  // to a file the user chooses
+    PrintPicture, // on a printer the user chooses
 };
 
 enum class WindowKind {

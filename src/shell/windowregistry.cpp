@@ -27,6 +27,7 @@ forms::Form *WindowRegistry::form(const QString &name)
     forms::Form *created = entry->create();
     created->setMdiArea(m_mdiArea);
     m_forms.insert(name, created);
+    emit formCreated(created);
     return created;
 }
 

@@ -28,6 +28,10 @@ public:
     // The instances made so far.
     QList<forms::Form *> forms() const { return m_forms.values(); }
 
+signals:
+    // A window's instance was made.
+    void formCreated(forms::Form *form);
+
 private:
     QMdiArea *m_mdiArea;
     QHash<QString, forms::Form *> m_forms;

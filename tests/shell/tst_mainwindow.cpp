@@ -109,7 +109,10 @@ void TestMainWindow::everyWindowRowMakesItsWindow()
     // a misspelt window name in the table fails here.
     QCOMPARE(int(shell::windowCommands().size()), 26);
     for (const shell::MenuEntry &entry : shell::menuTable()) {
-        QVERIFY(main->menuItem(entry.name)->isEnabled());
+        // The picture commands wait for a demonstration window.
+        const bool picture = entry.action == shell::MenuAction::CopyPicture
+            || entry.action == shell::MenuAction::SavePicture || entry.action == shell::MenuAction::PrintPicture;
+        QCOMPARE(main->menuItem(entry.name)->isEnabled(), !picture);
         QCOMPARE(entry.window.isEmpty(), !entry.create);
         QCOMPARE(entry.kind == shell::WindowKind::None, !entry.create);
         if (!entry.create)

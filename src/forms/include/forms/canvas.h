@@ -27,6 +27,11 @@ public:
     // The persistent drawing as shown, one pixel per logical pixel.
     QImage image() const;
 
+    // Whether the drawing is made of points, lines, boxes and circles only
+    // (no picture shown or copied in, nothing forgotten), so that it can be
+    // drawn again as shapes, in a vector picture.
+    bool drawnAsShapes() const;
+
     // Lines take shortcuts that give the very pixels QPainter would (see
     // linepixels.h): they are written straight into the image, and
     // full-height vertical lines side by side (a grating) become one row
@@ -43,6 +48,9 @@ protected:
     virtual void canvasChanged() = 0;
 
     // Draws what is drawn so far with its top left at `at` (logical pixels).
+    // A painter of another pixel ratio than the screen's (a picture of the
+    // window made at twice the screen's resolution) gets the drawing drawn
+    // afresh at its ratio; a vector painter (SVG) gets it as shapes.
     void paintCanvas(QPainter &p, QPoint at);
     // The inner area changed size or pixel ratio: the drawing follows, keeping
     // what was drawn; new area shows the back colour.
@@ -64,10 +72,44 @@ protected:
     void paintPicture(const QImage &picture, QRectF target, QRectF source, RasterOp op) override;
 
 private:
-    // User coordinates -> device pixels of the persistent image.
-    QPointF toDevice(QPointF user) const;
-    // A circle's centre and radius in device pixels; false when it is too
-    // far off (or not a number) to be drawn.
+    // What was drawn since the drawing was last cleared, in twips from the
+    // inner area's top left, kept so that the drawing can be made again at
+    // another pixel ratio, through the same code, or as shapes.
+    struct Stroke
+    {
+        enum class Kind : quint8 { Point, Line, Box, FilledBox, Circle, Disc, Picture, Resize };
+        Kind kind;
+        int width; // DrawWidth; for a picture, its index in m_strokePictures
+        OleColor color;
+        QPointF a; // the point, the line's start, a corner, the centre, the picture's top left
+        QPointF b; // the line's end, the other corner, (radius, 0), the picture's bottom right;
+                   // for a resize, the new inner size in logical pixels
+    };
+    struct StrokePicture
+    {
+        QImage picture;
+        QRectF source;
+        RasterOp op;
+    };
+    class Replay;
+
+    void record(const Stroke &stroke);
+    // Forgets the strokes: the drawing was cleared, or they grew too many.
+    void forgetStrokes(bool lost);
+    void paintShapes(QPainter &p, QPoint at) const;
+
+    // The primitives in twips (the recorded strokes are played through these).
+    void drawPoint(QPointF twips, OleColor color, int width);
+    void drawLine(QPointF from, QPointF to, OleColor color, int width);
+    void drawBox(QPointF from, QPointF to, OleColor color, bool filled);
+    void drawCircle(QPointF centre, double radius, OleColor color, int width);
+    void drawDisc(QPointF centre, double radius, OleColor color);
+    void drawPicture(const QImage &picture, QPointF topLeft, QPointF bottomRight, QRectF source, RasterOp op);
+
+    // Twips -> device pixels of the persistent image.
+    QPointF toDevice(QPointF twips) const;
+    // A circle's centre and radius (twips) in device pixels; false when it
+    // is too far off (or not a number) to be drawn.
     bool deviceCircle(QPointF centre, double radius, QPointF &c, double &r);
     void ensureImage();
     // One painter stays open on the drawing between primitives, so that a
@@ -113,6 +155,18 @@ private:
     mutable std::vector<QRgb> m_columns;
     mutable int m_columnsFirst = 0;
     mutable int m_columnsLast = -1;
+
+    bool m_recording = true; // off in a replay
+    std::vector<Stroke> m_strokes;
+    std::vector<StrokePicture> m_strokePictures;
+    qsizetype m_strokePictureBytes = 0;
+    // More was drawn since the last clear than is kept: a picture of the
+    // drawing at another ratio is then the drawing enlarged.
+    bool m_strokesLost = false;
+    // The inner size (logical pixels) when the strokes began, and the last
+    // one recorded.
+    QSize m_strokesFrom;
+    QSize m_strokesSize;
 };
 
 } // namespace forms

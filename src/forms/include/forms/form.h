@@ -18,6 +18,7 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -27,6 +28,14 @@
 #include <QWidget>
 
 namespace forms {
+
+class Form;
+
+// What a right click on a window offers where no control has a menu of its
+// own (a text box has): set once by the program, called with the window
+// and the place of the click on screen.
+using WindowMenu = std::function<void(Form *window, QPoint globalPos)>;
+void setWindowMenu(WindowMenu menu);
 
 class Form : public QWidget, public Canvas
 {
@@ -178,6 +187,7 @@ protected:
     Timer *addTimer(const QString &name, int interval, bool enabled = true);
 
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #pragma once
-// Menu item: Caption (with "&" access keys), Checked, Enabled, Visible and
-// the Click event. The check mark changes only when code sets Checked.
+// Menu item: Caption (with "&" access keys; "-" for a separator bar),
+// Checked, Enabled, Visible and the Click event. The check mark changes
+// only when code sets Checked.
 
 #include <QAction>
 
@@ -17,8 +18,9 @@ class MenuItem : public QAction
 public:
     MenuItem(const QString &name, const QString &caption, QObject *parent);
 
-    QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    QString Caption() const { return isSeparator() ? QStringLiteral("-") : text(); }
+    // A caption of "-" makes the item a separator bar.
+    void setCaption(const QString &caption);
     bool Checked() const { return m_checked; }
     void setChecked(bool checked);
     bool Enabled() const { return isEnabled(); }
