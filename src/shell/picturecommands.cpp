@@ -122,6 +122,20 @@ void noMemory(const forms::Form *window)
                       .arg(windowName(window->Caption())));
 }
 
+// The window's picture as it is now, or nothing when the window is gone
+// or there is no memory for the picture (which a message says).
+std::optional<WindowPicture> pictureNow(forms::Form *window)
+{
+    if (!window || !window->isShown())
+        return std::nullopt;
+    WindowPicture picture = takePicture(window, PictureCommands::scale());
+    if (picture.image.isNull()) {
+        noMemory(window);
+        return std::nullopt;
+    }
+    return picture;
+}
+
 } // namespace
 
 PictureCommands::PictureCommands(QMainWindow *main, QMdiArea *mdiArea, WindowRegistry *registry)
@@ -199,20 +213,19 @@ void PictureCommands::follow(forms::Form *window)
 
 bool PictureCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *window = static_cast<forms::Form *>(watched);
     switch (event->type()) {
     case QEvent::Show:
-        // A window shown comes to the front.
-        activated(window);
-        break;
     case QEvent::WindowActivate:
-        // Child windows are told when the main window is activated: the MDI
-        // area says which of them is active.
-        if (window->isWindow())
+        // A window shown comes to the front. Child windows are told when the
+        // main window is activated: the MDI area says which of them is active.
+        if (auto *window = qobject_cast<forms::Form *>(watched);
+            window && (event->type() == QEvent::Show || window->isWindow()))
             activated(window);
         break;
     case QEvent::Hide:
-        updateItems();
+        // Once the event is over: a window being deleted is hidden on its way
+        // out, and is no longer one to look at.
+        QMetaObject::invokeMethod(this, &PictureCommands::updateItems, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -271,13 +284,10 @@ void PictureCommands::showWindowMenu(forms::Form *window, QPoint at)
 
 void PictureCommands::copyPicture(forms::Form *window)
 {
-    if (!window || !window->isShown())
+    const std::optional<WindowPicture> taken = pictureNow(window);
+    if (!taken)
         return;
-    const WindowPicture picture = takePicture(window, scale());
-    if (picture.image.isNull()) {
-        noMemory(window);
-        return;
-    }
+    const WindowPicture &picture = *taken;
     auto *data = new QMimeData;
     data->setImageData(picture.image);
     // Programs that take vector drawings paste the shapes instead.
@@ -288,15 +298,12 @@ void PictureCommands::copyPicture(forms::Form *window)
 
 void PictureCommands::savePicture(forms::Form *window)
 {
-    if (!window || !window->isShown())
-        return;
     // The picture is of the moment the command was chosen; the window goes
     // on while the user picks a file.
-    const WindowPicture picture = takePicture(window, scale());
-    if (picture.image.isNull()) {
-        noMemory(window);
+    const std::optional<WindowPicture> taken = pictureNow(window);
+    if (!taken)
         return;
-    }
+    const WindowPicture &picture = *taken;
     QStringList types{PngType, JpegType};
     if (!picture.svg.isEmpty())
         types << SvgType;
@@ -341,13 +348,10 @@ void PictureCommands::savePicture(forms::Form *window)
 
 void PictureCommands::printPicture(forms::Form *window)
 {
-    if (!window || !window->isShown())
+    const std::optional<WindowPicture> taken = pictureNow(window);
+    if (!taken)
         return;
-    const WindowPicture picture = takePicture(window, scale());
-    if (picture.image.isNull()) {
-        noMemory(window);
-        return;
-    }
+    const WindowPicture &picture = *taken;
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setDocName(picture.caption.isEmpty() ? QStringLiteral("Lumivara") : picture.caption);

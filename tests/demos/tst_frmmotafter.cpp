@@ -547,17 +547,17 @@ void TestFrmMotAfter::unloadablePicturesAreReported()
         }
     }
     searchProgramDataFolders(false);
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     QString reason;
-    try {
-        LoadPicture(spiralFile(missing.first()));
-    } catch (const RuntimeError &e) {
-        reason = RuntimeError::errorName(e.code()).toLower();
-    }
     testsupport::MessageRecorder recorder;
-    open();
-    QDir::setCurrent(previous);
+    {
+        const testsupport::WorkingFolder working(dir.path());
+        try {
+            LoadPicture(spiralFile(missing.first()));
+        } catch (const RuntimeError &e) {
+            reason = RuntimeError::errorName(e.code()).toLower();
+        }
+        open();
+    }
     searchProgramDataFolders(true);
 
     // One message naming the first file that failed, and why.

@@ -474,11 +474,11 @@ void TestFrmRDS::unloadablePictureIsReported()
     } else {
         searchProgramDataFolders(false);
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     testsupport::MessageRecorder recorder;
-    QTest::mouseClick(opt(mode)->button(), Qt::LeftButton);
-    QDir::setCurrent(previous);
+    {
+        const testsupport::WorkingFolder working(dir.path());
+        QTest::mouseClick(opt(mode)->button(), Qt::LeftButton);
+    }
     searchProgramDataFolders(true);
 
     // One clear message naming the file as the program spells it ...
