@@ -64,26 +64,11 @@ void TestHighDpi::curvesAtFullResolution()
     // The box's inside, within its border, as it is on screen.
     const QRect inner = picture->geometry().adjusted(4, 4, -4, -4);
     const QImage drawn = shown.copy(QRect(inner.topLeft() * 2, inner.size() * 2));
-    const QRgb background = drawn.pixel(0, 0);
-    // Aligned 2 x 2 blocks that hold ink: how many, and how many of them
-    // hold background as well (none, were the picture merely enlarged).
-    int inked = 0;
-    int mixed = 0;
-    for (int y = 0; y + 1 < drawn.height(); y += 2) {
-        for (int x = 0; x + 1 < drawn.width(); x += 2) {
-            const QRgb block[] = {drawn.pixel(x, y), drawn.pixel(x + 1, y), drawn.pixel(x, y + 1),
-                                  drawn.pixel(x + 1, y + 1)};
-            const bool anyInk =
-                std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != background; });
-            if (!anyInk)
-                continue;
-            ++inked;
-            if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; }))
-                ++mixed;
-        }
-    }
-    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
-    QVERIFY2(mixed * 5 > inked, qPrintable(QStringLiteral("%1 of %2 blocks mixed").arg(mixed).arg(inked)));
+    // Drawn afresh, not merely enlarged.
+    const testsupport::InkBlocks blocks = testsupport::inkBlocks(drawn);
+    QVERIFY2(blocks.inked > 100, qPrintable(QString::number(blocks.inked)));
+    QVERIFY2(blocks.mixed * 5 > blocks.inked,
+             qPrintable(QStringLiteral("%1 of %2 blocks mixed").arg(blocks.mixed).arg(blocks.inked)));
 }
 
 QTEST_MAIN(TestHighDpi)

@@ -340,22 +340,10 @@ void TestPictures::twiceTheResolution()
     }
     // Drawn afresh: a curve's edges step by one pixel of the picture, so
     // many aligned 2 x 2 blocks that hold ink hold background too.
-    const QRgb background = large.pixel(0, 0);
-    int inked = 0;
-    int mixed = 0;
-    for (int y = 0; y + 1 < large.height(); y += 2) {
-        for (int x = 0; x + 1 < large.width(); x += 2) {
-            const QRgb block[] = {large.pixel(x, y), large.pixel(x + 1, y), large.pixel(x, y + 1),
-                                  large.pixel(x + 1, y + 1)};
-            if (std::all_of(std::begin(block), std::end(block), [&](QRgb p) { return p == background; }))
-                continue;
-            ++inked;
-            if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; }))
-                ++mixed;
-        }
-    }
-    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
-    QVERIFY2(mixed * 5 > inked, qPrintable(QStringLiteral("%1 of %2 blocks mixed").arg(mixed).arg(inked)));
+    const testsupport::InkBlocks blocks = testsupport::inkBlocks(large);
+    QVERIFY2(blocks.inked > 100, qPrintable(QString::number(blocks.inked)));
+    QVERIFY2(blocks.mixed * 5 > blocks.inked,
+             qPrintable(QStringLiteral("%1 of %2 blocks mixed").arg(blocks.mixed).arg(blocks.inked)));
 }
 
 void TestPictures::animationsGoOn()

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace testsupport {
 
 MessageRecorder::MessageRecorder()
@@ -212,6 +214,24 @@ QColor pixel(QWidget *widget, QPoint at)
     const QImage image = widget->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     return image.pixelColor(QPoint(int(at.x() * dpr), int(at.y() * dpr)));
+}
+
+InkBlocks inkBlocks(const QImage &drawn)
+{
+    InkBlocks blocks;
+    const QRgb background = drawn.pixel(0, 0);
+    for (int y = 0; y + 1 < drawn.height(); y += 2) {
+        for (int x = 0; x + 1 < drawn.width(); x += 2) {
+            const QRgb block[] = {drawn.pixel(x, y), drawn.pixel(x + 1, y), drawn.pixel(x, y + 1),
+                                  drawn.pixel(x + 1, y + 1)};
+            if (std::all_of(std::begin(block), std::end(block), [&](QRgb p) { return p == background; }))
+                continue;
+            ++blocks.inked;
+            if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; }))
+                ++blocks.mixed;
+        }
+    }
+    return blocks;
 }
 
 forms::OleColor oleAt(QWidget *widget, QPoint at)

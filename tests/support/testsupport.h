@@ -86,6 +86,18 @@ bool insideShown(forms::Form *form);
 
 // The colour shown at a point of a widget (logical pixels).
 QColor pixel(QWidget *widget, QPoint at);
+
+// A drawing made at twice the resolution, in aligned 2 x 2 blocks: how many
+// hold ink (anything but the colour of the top left pixel), and how many of
+// those hold more than one colour. A drawing drawn afresh steps its curves'
+// edges by one of its pixels, so many blocks are mixed; one merely enlarged
+// has none.
+struct InkBlocks
+{
+    int inked = 0;
+    int mixed = 0;
+};
+InkBlocks inkBlocks(const QImage &drawn);
 forms::OleColor oleAt(QWidget *widget, QPoint at);
 
 // Top-level widgets still visible (should be none between tests).
